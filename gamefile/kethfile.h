@@ -1,0 +1,71 @@
+// kethfile.h: a loaded game: its definition blocks, the index by kind and the file's own answers.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+// A set of keywords, built from a null-terminated list of C strings.
+class reserved_words {
+public:
+    reserved_words() = default;
+    explicit reserved_words(const char* const* list);
+    bool has(const std::string& word) const;
+    bool operator[](const std::string& word) const;
+
+private:
+    std::map<std::string, bool> words_;
+};
+
+template <class Map, class Key>
+bool has(const Map& map, const Key& key)
+{
+    return map.find(key) != map.end();
+}
+
+struct KethBlock {
+    std::string blocktype;  // "game", "type", "room", "object", ...
+    std::string name;       // "game" for the game block; "" when the define line names nothing
+    std::string parent;     // "<room>" with its brackets for an object defined in a room; else ""
+    std::vector<std::string> lines;  // the body after normalisation
+};
+
+std::ostream& operator<<(std::ostream& out, const KethBlock& block);
+std::string block_text(const KethBlock& block);
+
+class KethFile {
+public:
+    std::vector<KethBlock> blocks;
+    std::map<std::string, std::string> obj_types;
+    std::map<std::string, std::vector<int>> type_indecies;
+
+    KethFile() = default;
+    // Builds every block from preprocessed (or decoded) lines; throws KethError.
+    explicit KethFile(const std::vector<std::string>& lines);
+
+    unsigned block_count(const std::string& kind) const;
+    // Requires index < block_count(kind): callers check first.
+    const KethBlock& block(const std::string& kind, unsigned index) const;
+    // Null when there is no such block.
+    const KethBlock* find_by_name(const std::string& kind, const std::string& name) const;
+    void register_block(const std::string& name, const std::string& kind);
+
+    bool get_obj_property(const std::string& obj, const std::string& prop,
+                          std::string& value) const;
+    bool get_obj_action(const std::string& obj, const std::string& action,
+                        std::string& script) const;
+    void get_type_property(const std::string& type, const std::string& prop, bool& found,
+                           std::string& value) const;
+    void get_type_action(const std::string& type, const std::string& action, bool& found,
+                         std::string& script) const;
+    std::string static_ivar_lookup(const std::string& name) const;
+    std::string static_svar_lookup(const std::string& name) const;
+    std::string eval_static_refs(const std::string& text) const;
+    std::set<std::string> get_obj_keys(const std::string& obj) const;
+    void get_type_keys(const std::string& type, std::set<std::string>& keys) const;
+};
+
+// The whole-file dump, for diagnostics.
+std::ostream& operator<<(std::ostream& out, const KethFile& file);

@@ -1,0 +1,30 @@
+// keth-runner.h: the interface through which a front end drives the interpreter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class KethInterface;
+
+class KethRunner {
+public:
+    explicit KethRunner(KethInterface* gi) : gi(gi) {}
+
+    virtual void run_command(const std::string& line) = 0;
+    // [display name, display type] pairs.
+    virtual std::vector<std::vector<std::string>> get_inventory() = 0;
+    virtual std::vector<std::vector<std::string>> get_room_contents() = 0;
+    virtual std::vector<std::string> get_status_vars() = 0;
+    // Eleven flags: northwest, north, northeast, west, out, east, southwest, south,
+    // southeast, up, down.
+    virtual std::vector<bool> get_valid_exits() = 0;
+    virtual void tick_timers() = 0;
+    virtual ~KethRunner() = default;
+    virtual void set_game(const std::string& filename) = 0;
+
+protected:
+    KethInterface* gi;  // not owned
+};
+
+// The caller owns the result.
+KethRunner* make_runner(KethInterface* gi);

@@ -1,0 +1,72 @@
+// keth-state.h: everything about a game that changes while it is played, as plain records.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class KethFile;
+class KethInterface;
+
+struct PropertyRecord {
+    std::string name;  // the object, room or "game" the change applies to
+    std::string data;  // "properties ..." or "action ..."
+    PropertyRecord(std::string name, std::string data);
+};
+
+struct ObjectRecord {
+    std::string name;
+    std::string parent;  // a room or object name, "inventory", or "" for none
+    bool hidden = false;
+    bool invisible = false;
+};
+
+struct ExitRecord {
+    std::string src;   // the room the exit belongs to
+    std::string dest;  // the whole line: "exit " + direction + " <" + source;destination + ">"
+    ExitRecord(std::string src, std::string dest);
+};
+
+struct TimerRecord {
+    std::string name;
+    bool is_running = false;
+    unsigned interval = 0;
+    unsigned timeleft = 0;
+};
+
+// Element 0 is the variable's plain value; reading past the end gives "!".
+struct SVarRecord {
+    std::vector<std::string> data;
+    std::string name;
+
+    unsigned size() const;
+    int max() const;
+    std::string get(unsigned index) const;
+    void set(unsigned index, const std::string& value);
+};
+
+// Element 0 is the variable's plain value; reading past the end gives -32767.
+struct IVarRecord {
+    std::vector<int> data;
+    std::string name;
+
+    unsigned size() const;
+    int max() const;
+    int get(unsigned index) const;
+    void set(unsigned index, int value);
+};
+
+class KethState {
+public:
+    bool running = false;
+    std::string location;
+    std::vector<PropertyRecord> props;
+    std::vector<ObjectRecord> objs;
+    std::vector<ExitRecord> exits;
+    std::vector<TimerRecord> timers;
+    std::vector<SVarRecord> svars;
+    std::vector<IVarRecord> ivars;
+
+    KethState() = default;
+    // The initial state of a loaded game; malformed lines go to gi->debug_print.
+    KethState(KethInterface* gi, const KethFile& gf);
+};

@@ -1,0 +1,58 @@
+// keth-util.h: the token scanner, parameter syntax and small string helpers for game text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// White space, letters and digits are ASCII only: bytes 0x80-0xFF are never any of them,
+// so Windows-1252 text never reaches the <cctype> functions.
+bool is_white(char c);
+bool is_digit(char c);
+bool is_lower(char c);
+bool is_upper(char c);
+char to_lower(char c);
+char to_upper(char c);
+
+// Compares with ASCII case folded on both sides (typed text against game text).
+bool iequals(std::string_view a, std::string_view b);
+bool istarts_with(std::string_view s, std::string_view prefix);
+bool iends_with(std::string_view s, std::string_view suffix);
+
+enum trim_mode { trim_spaces = 0, trim_underscores = 1, trim_brackets = 2 };
+
+// Scanning state: the last token occupies [tok_start, tok_end); a scan resumes at tok_end.
+std::string next_token(const std::string& s, unsigned& tok_start, unsigned& tok_end,
+                       bool cvt_paren = false);
+std::string first_token(const std::string& s, unsigned& tok_start, unsigned& tok_end);
+std::string get_token(const std::string& s, bool cvt_paren = false);
+std::string nth_token(const std::string& s, int n);
+bool find_token(const std::string& s, const std::string& tok, unsigned& tok_start,
+                unsigned& tok_end, bool cvt_paren = false);
+
+std::string trim(const std::string& s, trim_mode mode = trim_spaces);
+bool is_param(const std::string& s);
+// Requires is_param(s): callers check first.
+std::string param_contents(const std::string& s);
+std::string strip_brackets(const std::string& s);
+std::vector<std::string> split_param(const std::string& s);
+std::vector<std::string> split_f_args(const std::string& s);
+
+bool braces_balanced(const std::string& s);
+int brace_depth(const std::string& s, int depth);
+
+// One operator at most: "12 * 3". A zero divisor gives 0; results and over-long digit
+// runs saturate at the int range.
+int eval_int(const std::string& s);
+// A leading decimal integer as atoi reads it (blanks, optional sign, digits; 0 if none),
+// saturated at the int range instead of overflowing.
+int parse_int(const std::string& s);
+std::string string_int(int n);
+
+std::string lcase(const std::string& s);
+std::string ucase(const std::string& s);
+std::string pcase(const std::string& s);
+bool starts_with(const std::string& s, const std::string& affix);
+bool ends_with(const std::string& s, const std::string& affix);
+
+std::string nonparam(const std::string& what, const std::string& text);
