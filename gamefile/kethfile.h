@@ -1,10 +1,12 @@
 // kethfile.h: a loaded game: its definition blocks, the index by kind and the file's own answers.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A set of keywords, built from a null-terminated list of C strings.
@@ -65,6 +67,17 @@ public:
     std::string eval_static_refs(const std::string& text) const;
     std::set<std::string> get_obj_keys(const std::string& obj) const;
     void get_type_keys(const std::string& type, std::set<std::string>& keys) const;
+
+    // Records blocks[pos] in the name index that keeps find_by_name logarithmic while a
+    // large game loads; the loader calls it once the block's kind and name are set.
+    // Blocks added by hand without it are still found, by a walk of their kind.
+    void index_block(unsigned pos);
+
+private:
+    // Kind and name to the first such block. A miss is trusted only while every block
+    // is indexed.
+    std::map<std::pair<std::string, std::string>, unsigned> name_index_;
+    std::size_t indexed_ = 0;
 };
 
 // The whole-file dump, for diagnostics.

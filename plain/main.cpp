@@ -1,2 +1,203 @@
-// main.cpp: placeholder until the stdio front end lands.
-int main() { return 0; }
+// main.cpp: keth-plain, the stdio front end for scripts, screen readers and transcript tests.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "interface/cp1252.h"
+#include "plain/plain-interface.h"
+#include "plain/start-check.h"
+#include "runner/keth-impl.h"
+#include "util/trace.h"
+
+namespace {
+
+constexpr const char* version_text = "keth-plain 0.1.0\n";
+
+constexpr const char* usage_text =
+    "Usage: keth-plain [options] GAMEFILE\n"
+    "Plays a Quest (ASL) game on standard input and output.\n"
+    "\n"
+    "  --diagnostics        write diagnostics about the game to standard error\n"
+    "  --trace              write trace lines to standard error as well\n"
+    "  --ticks-per-line N   tick the game's timers N times after each input line\n"
+    "  --ansi               show text styles as ANSI codes even when not on a terminal\n"
+    "  -h, --help           show this text\n"
+    "  --version            show the version\n";
+
+struct PlainOptions {
+    bool diagnostics = false;
+    bool trace = false;
+    bool ansi = false;
+    long ticks_per_line = 0;
+    std::string game;
+};
+
+enum class ParseResult { Run, Exit, Fail };
+
+using OptionHandler = bool (*)(PlainOptions& opts, const char* value);
+
+struct OptionRow {
+    const char* name;
+    bool takes_value;
+    OptionHandler handler;
+};
+
+bool option_diagnostics(PlainOptions& opts, const char*)
+{
+    opts.diagnostics = true;
+    return true;
+}
+
+bool option_trace(PlainOptions& opts, const char*)
+{
+    opts.trace = true;
+    return true;
+}
+
+bool option_ansi(PlainOptions& opts, const char*)
+{
+    opts.ansi = true;
+    return true;
+}
+
+// Decimal digits only, capped so that a huge count cannot hang a test run.
+bool option_ticks_per_line(PlainOptions& opts, const char* value)
+{
+    std::string_view text(value);
+    if (text.empty() || text.size() > 7)
+        return false;
+    long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c - '0');
+    }
+    opts.ticks_per_line = n;
+    return true;
+}
+
+constexpr OptionRow option_table[] = {
+    {"--diagnostics", false, option_diagnostics},
+    {"--trace", false, option_trace},
+    {"--ticks-per-line", true, option_ticks_per_line},
+    {"--ansi", false, option_ansi},
+};
+
+ParseResult fail_usage(const std::string& message)
+{
+    std::fprintf(stderr, "keth-plain: %s\nTry 'keth-plain --help'.\n", message.c_str());
+    return ParseResult::Fail;
+}
+
+const OptionRow* find_option(std::string_view name)
+{
+    for (const auto& row : option_table) {
+        if (name == row.name)
+            return &row;
+    }
+    return nullptr;
+}
+
+ParseResult parse_options(int argc, char** argv, PlainOptions& opts)
+{
+    bool options_done = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (!options_done && arg == "--") {
+            options_done = true;
+        } else if (!options_done && (arg == "-h" || arg == "--help")) {
+            std::fputs(usage_text, stdout);
+            return ParseResult::Exit;
+        } else if (!options_done && arg == "--version") {
+            std::fputs(version_text, stdout);
+            return ParseResult::Exit;
+        } else if (!options_done && arg.size() > 1 && arg[0] == '-') {
+            const OptionRow* row = find_option(arg);
+            if (!row)
+                return fail_usage("unknown option " + arg);
+            const char* value = nullptr;
+            if (row->takes_value) {
+                if (i + 1 >= argc)
+                    return fail_usage(arg + " needs a value");
+                value = argv[++i];
+            }
+            if (!row->handler(opts, value))
+                return fail_usage("bad value for " + arg + ": " + value);
+        } else if (opts.game.empty()) {
+            opts.game = arg;
+        } else {
+            return fail_usage("only one game file, please");
+        }
+    }
+    if (opts.game.empty())
+        return fail_usage("no game file given");
+    return ParseResult::Run;
+}
+
+// The engine's run_command raises nothing a player could cause except the pattern
+// matcher's error; it is reported like any diagnostic and the next line is read.
+void run_line(KethRunner& runner, KethInterface& gi, const std::string& line)
+{
+    try {
+        runner.run_command(line);
+    } catch (const std::exception& e) {
+        gi.debug_print(e.what());
+    }
+}
+
+void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ticks)
+{
+    std::function<void()> on_idle;
+    if (input.is_terminal())
+        on_idle = [&runner] { runner.tick_timers(); };
+    std::string typed;
+    for (;;) {
+        if (input.is_terminal())
+            gi.print_normal("> ");
+        if (!input.read_line(typed, on_idle))
+            return;
+        run_line(runner, gi, utf8_to_cp1252(typed));
+        for (long i = 0; i < ticks; ++i)
+            runner.tick_timers();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    PlainOptions opts;
+    switch (parse_options(argc, argv, opts)) {
+    case ParseResult::Exit:
+        return 0;
+    case ParseResult::Fail:
+        return 2;
+    case ParseResult::Run:
+        break;
+    }
+    if (opts.trace)
+        set_trace_stream(stderr);
+
+    PlainInput input(STDIN_FILENO);
+    bool styles = opts.ansi || isatty(STDOUT_FILENO) == 1;
+    KethPlainInterface gi(input, styles, opts.diagnostics);
+    std::unique_ptr<KethRunner> runner(make_runner(&gi));
+
+    gi.keep_diagnostics = true;
+    runner->set_game(opts.game);
+    gi.keep_diagnostics = false;
+    if (auto reason = start_failure(gi, *static_cast<keth_implementation*>(runner.get()))) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(), reason->c_str());
+        return 1;
+    }
+
+    play(*runner, gi, input, opts.ticks_per_line);
+    std::fflush(stdout);
+    return 0;
+}

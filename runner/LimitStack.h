@@ -15,11 +15,11 @@ public:
     unsigned tail;  // the slot just before the oldest value
     std::vector<T> slots;
 
+    // The capacity is checked before the slots are allocated from it.
     explicit LimitStack(int n)
-        : capacity(n), head(0), tail(static_cast<unsigned>(n - 1)),
+        : capacity(checked_capacity(n)), head(0), tail(static_cast<unsigned>(n - 1)),
           slots(static_cast<unsigned>(n))
     {
-        KETH_ASSERT(n > 1);
     }
 
     unsigned dofwd(unsigned i) const
@@ -60,4 +60,11 @@ public:
 
     T& peek() { return slots[dobwd(head)]; }
     const T& peek() const { return slots[dobwd(head)]; }
+
+private:
+    static int checked_capacity(int n)
+    {
+        KETH_ASSERT(n > 1);
+        return n;
+    }
 };

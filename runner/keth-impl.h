@@ -1,6 +1,7 @@
 // keth-impl.h: the engine, and the map of where each of its operations lives.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     // Statements still allowed in this front-end call; negative means no limit. Only the
     // fuzz harness sets it, so that a game's endless loop does not look like a hang.
     long long statement_budget = -1;
+    // The quit verb calls this when it is set, std::exit(0) otherwise: the fuzz harness and
+    // the tests cannot let a typed "quit" end their process.
+    std::function<void()> quit_hook;
 
     // state/objects.cpp
     bool get_obj_property(const std::string& obj, const std::string& prop, std::string& value);
@@ -52,10 +56,84 @@ public:
     // script/statements.cpp
     void run_script(const std::string& line);
     void run_script(const std::string& line, std::string& return_value);
+    // Statement handlers: pos is the end of the keyword; return_value is the caller's.
+    void statement_braces(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_unrecognized(const std::string& line, unsigned pos, std::string& return_value);
+
+    // script/statements-output.cpp
+    void statement_background(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_clear(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_debug(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_displaytext(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_dontprocess(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_foreground(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_msg(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_pause(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_playerlose(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_playerwin(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_say(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_speak(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_stop(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_wait(const std::string& line, unsigned pos, std::string& return_value);
+
+    // script/statements-flow.cpp
+    void statement_choose(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_do(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_doaction(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_exec(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_for(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_goto(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_if(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_repeat(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_return(const std::string& line, unsigned pos, std::string& return_value);
+    void for_each_object(const std::string& line, unsigned pos);
+    void for_count(const std::string& line, const std::string& param, unsigned body);
+
+    // script/statements-objects.cpp
+    void statement_action(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_conceal(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_create(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_flag(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_give(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_hide(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_lose(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_move(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_property(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_reveal(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_show(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_timeroff(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_timeron(const std::string& line, unsigned pos, std::string& return_value);
+    // Runs the object's action, else prints its property: the "gain" and "lose" reactions.
+    void react_to_transfer(const std::string& obj, const std::string& what);
+
+    // script/statements-vars.cpp
+    void statement_dec(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_enter(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_inc(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_set(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_setstring(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_setvar(const std::string& line, unsigned pos, std::string& return_value);
+    void add_to_ivar(const std::string& line, unsigned pos, int sign);
+    void set_interval(const std::string& line, unsigned pos);
 
     // script/conditions.cpp
     bool eval_conds(const std::string& text);
     bool eval_cond(const std::string& text);
+    // The single condition that starts at start; diagnostics quote the text from there on.
+    bool eval_cond_at(const std::string& text, unsigned start);
+    // Condition handlers: pos is the end of the keyword.
+    bool condition_action(const std::string& text, unsigned start, unsigned pos);
+    bool condition_ask(const std::string& text, unsigned start, unsigned pos);
+    bool condition_exists(const std::string& text, unsigned start, unsigned pos);
+    bool condition_flag(const std::string& text, unsigned start, unsigned pos);
+    bool condition_got(const std::string& text, unsigned start, unsigned pos);
+    bool condition_here(const std::string& text, unsigned start, unsigned pos);
+    bool condition_is(const std::string& text, unsigned start, unsigned pos);
+    bool condition_property(const std::string& text, unsigned start, unsigned pos);
+    bool condition_real(const std::string& text, unsigned start, unsigned pos);
+    // exists and real: the record named by the first piece, modifiers checked and reported.
+    const ObjectRecord* find_object_reported(const std::string& text, unsigned start,
+                                             unsigned pos, const char* keyword);
 
     // script/expressions.cpp
     std::string eval_string(const std::string& text);
@@ -63,6 +141,11 @@ public:
     std::string eval_param(const std::string& param);
     void print_eval(const std::string& text);
     void print_eval_capfirst(const std::string& text);
+    // Expands one #...# at text[open], whose closing "#" is at close; false means stop.
+    bool expand_hash(const std::string& text, std::size_t open, std::size_t close,
+                     std::string& out);
+    // e: the expanded text between two "$", a function name with or without arguments.
+    std::string eval_call(const std::string& e);
 
     // script/variables.cpp
     int get_ivar(const std::string& name);
@@ -73,11 +156,19 @@ public:
     void set_ivar(const std::string& name, int index, int value);
     void set_svar(const std::string& name, const std::string& value);
     void set_svar(const std::string& name, int index, const std::string& value);
+    // The index of an element reference; depth bounds nesting such as a[b[c[1]]].
+    int eval_var_index(const std::string& name, const std::string& index_text, int depth);
+    int get_ivar_nested(const std::string& name, int depth);
+    void run_onchange(const std::string& name);
 
     // script/functions.cpp
     void run_procedure(const std::string& name);
     std::string call_function(const std::string& name, const std::vector<std::string>& args);
     std::string eval_function(const std::string& name);
+
+    // script/builtins.cpp
+    // False when name is no built-in function; result is then untouched.
+    bool eval_builtin(const std::string& name, std::string& result);
 
     // commands/patterns.cpp
     bool try_block_commands(const std::string& command, const KethBlock* block,
@@ -94,6 +185,27 @@ public:
 
     // commands/verbs.cpp
     bool interpret_command(const std::string& command, bool from_exec, bool normal);
+    // Run the object's action, or print its property, when it has one; false otherwise.
+    bool try_obj_action(const std::string& obj, const std::string& action);
+    bool try_obj_property(const std::string& obj, const std::string& prop);
+    void verb_look_at(const std::vector<std::string>& objects);
+    void verb_examine(const std::vector<std::string>& objects);
+    void verb_look(const std::vector<std::string>& objects);
+    void verb_speak(const std::vector<std::string>& objects);
+
+    // commands/verbs-objects.cpp
+    void verb_give(const std::vector<std::string>& objects);
+    void verb_use_on(const std::vector<std::string>& objects);
+    void verb_use(const std::vector<std::string>& objects);
+    void verb_take(const std::vector<std::string>& objects);
+    void verb_drop(const std::vector<std::string>& objects);
+    void drop_by_line(const std::string& obj, const std::string& line, unsigned tok_end);
+
+    // commands/verbs-info.cpp
+    void verb_inventory(const std::vector<std::string>& objects);
+    void verb_help(const std::vector<std::string>& objects);
+    void verb_about(const std::vector<std::string>& objects);
+    void verb_quit(const std::vector<std::string>& objects);
 
     // commands/exits.cpp
     // is_script, when given, is set exactly when the result is an exit's script.

@@ -1,0 +1,108 @@
+// script-bench.cpp: statements per second of a counting loop, with traces off.
+//
+// Usage: script-bench [passes] [--command]. Each pass of the loop runs four statements
+// (inc, set with a substitution, a condition, setstring with a substitution) through a
+// procedure. With --command the loop is started by typing a command of the game, as a
+// player would; without it the loop statement is run directly on the loaded game.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gamefile/readfile.h"
+#include "interface/keth-interface.h"
+#include "runner/keth-impl.h"
+#include "util/trace.h"
+
+namespace {
+
+constexpr int statements_per_pass = 4;
+
+// Swallows all output; the benchmark measures the interpreter, not a terminal.
+class NullInterface : public KethInterface {
+public:
+    std::string game;
+    long long diagnostics = 0;
+
+    int print_normal(const std::string&) override { return 0; }
+    int print_newline() override { return 0; }
+    std::string get_file(const std::string&) override { return game; }
+    void debug_print(const std::string&) override { ++diagnostics; }
+    int set_foreground(const std::string&) override { return 0; }
+    int set_background(const std::string&) override { return 0; }
+    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
+    {
+        return 0;
+    }
+};
+
+std::string loop_statement(long passes)
+{
+    return "for <i; 0; " + std::to_string(passes) + "> do <body>";
+}
+
+std::string bench_game(long passes)
+{
+    return "define game <Bench>\n"
+           "asl-version <350>\n"
+           "start <room>\n"
+           "command <count> " + loop_statement(passes) + "\n"
+           "define variable <count>\ntype numeric\nvalue <0>\nend define\n"
+           "define variable <total>\ntype numeric\nvalue <0>\nend define\n"
+           "define variable <hits>\ntype numeric\nvalue <0>\nend define\n"
+           "define variable <label>\ntype string\nvalue <>\nend define\n"
+           "define variable <name>\ntype string\nvalue <bench>\nend define\n"
+           "end define\n\n"
+           "define room <room>\nend define\n\n"
+           "define procedure <body>\n"
+           "inc <count>\n"
+           "set <total; %count% + 1>\n"
+           "if is <%count%; 0> then inc <hits>\n"
+           "setstring <label; item %count% of #name#>\n"
+           "end define\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long passes = 250000;
+    bool by_command = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--command") == 0)
+            by_command = true;
+        else
+            passes = std::atol(argv[i]);
+    }
+    if (passes <= 0)
+        passes = 250000;
+    set_trace_stream(nullptr);
+
+    NullInterface gi;
+    gi.game = bench_game(passes);
+    keth_implementation engine(&gi);
+    if (by_command) {
+        engine.set_game("bench.asl");
+    } else {
+        engine.gf = load_game_file(&gi, "bench.asl");
+        engine.state = KethState(&gi, engine.gf);
+        engine.state.running = true;
+    }
+
+    auto start = std::chrono::steady_clock::now();
+    if (by_command)
+        engine.run_command("count");
+    else
+        engine.run_script(loop_statement(passes));
+    auto stop = std::chrono::steady_clock::now();
+
+    double seconds = std::chrono::duration<double>(stop - start).count();
+    double statements = static_cast<double>(passes) * statements_per_pass;
+    int count = engine.get_ivar("count");
+    std::printf("%ld passes, %.0f statements in %.3f s: %.0f statements per second\n",
+                passes, statements, seconds, seconds > 0 ? statements / seconds : 0.0);
+    std::printf("count = %d, diagnostics = %lld\n", count, gi.diagnostics);
+    return count == passes ? 0 : 1;
+}

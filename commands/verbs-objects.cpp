@@ -1,0 +1,140 @@
+// verbs-objects.cpp: the built-in verbs that handle things: give, use, take and drop.
+#include "interface/keth-interface.h"
+#include "runner/keth-impl.h"
+#include "util/keth-util.h"
+
+namespace {
+
+std::string property_or_it(keth_implementation& engine, const std::string& obj,
+                           const std::string& prop)
+{
+    std::string value;
+    return engine.get_obj_property(obj, prop, value) ? value : "it";
+}
+
+}  // namespace
+
+// The receiver's reaction to this very thing wins over the thing's reaction to this
+// receiver, and both over the catch-all "anything" actions.
+void keth_implementation::verb_give(const std::vector<std::string>& objects)
+{
+    const std::string& first = objects.at(0);
+    const std::string& second = objects.at(1);
+    if (get_obj_parent(first) != "inventory") {
+        display_error("noitem", first);
+        return;
+    }
+    if (try_obj_action(second, "give " + first) || try_obj_action(first, "give to " + second))
+        return;
+    std::string script;
+    if (get_obj_action(second, "give anything", script)) {
+        set_svar("quest.give.object.name", first);
+        run_script(script);
+        return;
+    }
+    if (get_obj_action(first, "give to anything", script)) {
+        set_svar("quest.give.object.name", second);
+        run_script(script);
+        return;
+    }
+    set_svar("quest.error.gender", property_or_it(*this, second, "gender"));
+    set_svar("quest.error.article", property_or_it(*this, first, "article"));
+    // No object, so that the message keeps the receiver's gender and the thing's article.
+    display_error("itemunwanted", "");
+}
+
+void keth_implementation::verb_use_on(const std::vector<std::string>& objects)
+{
+    const std::string& first = objects.at(0);
+    const std::string& second = objects.at(1);
+    if (get_obj_parent(first) != "inventory") {
+        display_error("noitem", first);
+        return;
+    }
+    if (try_obj_action(second, "use " + first) || try_obj_action(first, "use on " + second))
+        return;
+    std::string script;
+    if (get_obj_action(second, "use anything", script)) {
+        set_svar("quest.use.object", first);
+        run_script(script);
+        return;
+    }
+    if (get_obj_action(first, "use on anything", script)) {
+        set_svar("quest.use.object", second);
+        run_script(script);
+        return;
+    }
+    display_error("defaultuse", "");
+}
+
+void keth_implementation::verb_use(const std::vector<std::string>& objects)
+{
+    const std::string& first = objects.at(0);
+    if (get_obj_parent(first) != "inventory") {
+        display_error("noitem", first);
+        return;
+    }
+    if (!try_obj_action(first, "use") && !try_obj_property(first, "use"))
+        display_error("defaultuse", first);
+}
+
+// Taking works on carried things too; a "take" action does the whole job itself.
+void keth_implementation::verb_take(const std::vector<std::string>& objects)
+{
+    const std::string& obj = objects.at(0);
+    if (try_obj_action(obj, "take"))
+        return;
+    std::string text;
+    if (!get_obj_property(obj, "take", text)) {
+        display_error("badtake", obj);
+        return;
+    }
+    if (!text.empty())
+        gi->print_formatted(text, true);
+    else
+        display_error("defaulttake", obj);
+    move(obj, "inventory");
+    if (!try_obj_action(obj, "gain"))
+        try_obj_property(obj, "gain");
+}
+
+// Anything in reach can be dropped, carried or not. Only the object's own block is read
+// for its drop line, as the file wrote it; run-time changes reach it through the action.
+void keth_implementation::verb_drop(const std::vector<std::string>& objects)
+{
+    const std::string& obj = objects.at(0);
+    if (try_obj_action(obj, "drop"))
+        return;
+    if (const KethBlock* block = gf.find_by_name("object", obj)) {
+        for (const std::string& line : block->lines) {
+            unsigned tok_start = 0;
+            unsigned tok_end = 0;
+            if (first_token(line, tok_start, tok_end) == "drop") {
+                drop_by_line(obj, line, tok_end);
+                return;
+            }
+        }
+    }
+    move(obj, state.location);
+    display_error("defaultdrop", obj);
+}
+
+// A "drop" line of the object's block; tok_end is the end of its keyword.
+void keth_implementation::drop_by_line(const std::string& obj, const std::string& line,
+                                       unsigned tok_end)
+{
+    unsigned tok_start = tok_end;
+    const unsigned script_start = tok_end;
+    std::string where = next_token(line, tok_start, tok_end);
+    if (where != "everywhere" && where != "nowhere") {
+        run_script(trim(line.substr(script_start)));
+        return;
+    }
+    std::string message = next_token(line, tok_start, tok_end);
+    if (where == "everywhere")
+        move(obj, state.location);
+    if (is_param(message))
+        print_eval(param_contents(message));
+    else
+        gi->debug_print("Expected param after drop " + where + " in " + line);
+}

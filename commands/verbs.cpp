@@ -1,0 +1,122 @@
+// verbs.cpp: interpreting a command: the game's own commands, then the built-in verb table.
+#include <array>
+#include <string_view>
+
+#include "commands/match.h"
+#include "interface/keth-interface.h"
+#include "runner/keth-impl.h"
+
+namespace {
+
+using verb_handler = void (keth_implementation::*)(const std::vector<std::string>& objects);
+
+// A verb answers to the first of its patterns that matches; unused slots are empty.
+// Movement has no patterns: it compares the whole command with the direction words.
+struct verb_row {
+    std::array<std::string_view, 4> patterns;
+    verb_handler run;
+};
+
+using ki = keth_implementation;
+
+// The order is the order of trial: "look at" before "look", "use ... on" before "use".
+constexpr std::array<verb_row, 14> verb_table = {{
+    {{"look at #@object#", "look #@object#"}, &ki::verb_look_at},
+    {{"examine #@object#", "x #@object#"}, &ki::verb_examine},
+    {{"look"}, &ki::verb_look},
+    {{"give #@first# to #@second#"}, &ki::verb_give},
+    {{"use #@first# on #@second#", "use #@first# with #@second#"}, &ki::verb_use_on},
+    {{"use #@first#"}, &ki::verb_use},
+    {{"take #@object#", "get #@object#"}, &ki::verb_take},
+    {{"drop #@object#"}, &ki::verb_drop},
+    {{"speak to #@object#", "speak #@object#", "talk to #@object#", "talk #@object#"},
+     &ki::verb_speak},
+    {{}, nullptr},
+    {{"inventory", "i"}, &ki::verb_inventory},
+    {{"help"}, &ki::verb_help},
+    {{"about"}, &ki::verb_about},
+    {{"quit"}, &ki::verb_quit},
+}};
+
+}  // namespace
+
+bool keth_implementation::interpret_command(const std::string& command, bool from_exec,
+                                            bool normal)
+{
+    if (!normal) {
+        if (try_block_commands(command, gf.find_by_name("room", state.location), false))
+            return true;
+        if (try_block_commands(command, gf.find_by_name("game", "game"), false))
+            return true;
+    }
+
+    for (const verb_row& row : verb_table) {
+        if (!row.run) {
+            if (try_movement(command))
+                return true;
+            continue;
+        }
+        for (std::string_view pattern : row.patterns) {
+            if (pattern.empty())
+                break;
+            match_rv result = match_command(command, std::string(pattern));
+            if (!result)
+                continue;
+            // Not in reach: the message is printed and the command counts as handled.
+            if (!resolve_bindings(result.bindings, from_exec))
+                return true;
+            std::vector<std::string> objects;
+            for (const match_binding& binding : result.bindings)
+                objects.push_back(binding.var_text);
+            (this->*row.run)(objects);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool keth_implementation::try_obj_action(const std::string& obj, const std::string& action)
+{
+    std::string script;
+    if (!get_obj_action(obj, action, script))
+        return false;
+    run_script(script);
+    return true;
+}
+
+bool keth_implementation::try_obj_property(const std::string& obj, const std::string& prop)
+{
+    std::string text;
+    if (!get_obj_property(obj, prop, text))
+        return false;
+    gi->print_formatted(text, true);
+    return true;
+}
+
+void keth_implementation::verb_look_at(const std::vector<std::string>& objects)
+{
+    const std::string& obj = objects.at(0);
+    if (!try_obj_action(obj, "look") && !try_obj_property(obj, "look"))
+        display_error("defaultlook", obj);
+}
+
+void keth_implementation::verb_examine(const std::vector<std::string>& objects)
+{
+    const std::string& obj = objects.at(0);
+    if (try_obj_action(obj, "examine") || try_obj_property(obj, "examine") ||
+        try_obj_action(obj, "look") || try_obj_property(obj, "look"))
+        return;
+    display_error("defaultexamine", obj);
+}
+
+void keth_implementation::verb_look(const std::vector<std::string>&)
+{
+    describe_room();
+}
+
+void keth_implementation::verb_speak(const std::vector<std::string>& objects)
+{
+    const std::string& obj = objects.at(0);
+    if (!try_obj_action(obj, "speak"))
+        display_error("defaultspeak", obj);
+}

@@ -1,0 +1,405 @@
+// file-queries.cpp: what the game file itself says about properties, actions, types, variables.
+#include <algorithm>
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gamefile/kethfile.h"
+
+#include "util/keth-assert.h"
+#include "util/keth-error.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+// A game's type chain may loop (a type naming itself) or fan out (one type named twice at
+// every level). The walk is cut at a repeated type, below a fixed depth and after a fixed
+// number of type visits per question, so a strange file costs little and overflows nothing.
+constexpr std::size_t max_type_depth = 32;
+constexpr unsigned max_type_visits = 1024;
+
+struct TypeWalk {
+    std::vector<std::string> chain;
+    unsigned visits = 0;
+};
+
+// Enters type t on the walk, or says with a trace why it is cut.
+bool enter_type(TypeWalk& walk, const std::string& t)
+{
+    if (std::find(walk.chain.begin(), walk.chain.end(), t) != walk.chain.end()) {
+        trace("Type <", t, "> inherits from itself; the chain is cut there\n");
+        return false;
+    }
+    if (walk.chain.size() >= max_type_depth || walk.visits >= max_type_visits) {
+        trace("Type chain too long at <", t, ">; the chain is cut there\n");
+        return false;
+    }
+    walk.chain.push_back(t);
+    ++walk.visits;
+    return true;
+}
+
+// True for a "type <t>" line, with t.
+bool is_type_line(const std::string& line, std::string& t)
+{
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != "type")
+        return false;
+    const std::string tok = next_token(line, ts, te);
+    if (!is_param(tok))
+        return false;
+    t = param_contents(tok);
+    return true;
+}
+
+void walk_type_property(const KethFile& file, const std::string& t, const std::string& prop,
+                        bool& found, std::string& value, TypeWalk& walk)
+{
+    trace("  Checking type <", t, "> for prop <", prop, ">\n");
+    const KethBlock* block = file.find_by_name("type", t);
+    if (!block) {
+        trace("Object of nonexistent type ", t, "\n");
+        return;
+    }
+    if (!enter_type(walk, t))
+        return;
+    for (const std::string& line : block->lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        std::string inherited;
+        if (first == prop) {
+            const std::string next = next_token(line, ts, te);
+            if (next.empty()) {
+                found = true;
+                value = "";
+            } else if (next == "=") {
+                found = true;
+                value = trim(line.substr(te));
+            } else {
+                trace("Bad line while checking ", t, " for prop ", prop, ": ", line, "\n");
+            }
+        } else if (is_type_line(line, inherited)) {
+            walk_type_property(file, inherited, prop, found, value, walk);
+        }
+    }
+    walk.chain.pop_back();
+}
+
+void walk_type_keys(const KethFile& file, const std::string& t, std::set<std::string>& keys,
+                    TypeWalk& walk)
+{
+    const KethBlock* block = file.find_by_name("type", t);
+    if (!block || !enter_type(walk, t))
+        return;
+    for (const std::string& line : block->lines) {
+        std::string inherited;
+        if (is_type_line(line, inherited)) {
+            walk_type_keys(file, inherited, keys, walk);
+            continue;
+        }
+        if (get_token(line) == "action")
+            continue;
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            keys.insert(trim(line.substr(0, eq)));
+    }
+    walk.chain.pop_back();
+}
+
+// One item of a properties line against prop: sets the pair when the item speaks of it.
+void apply_property_item(const std::string& item, const std::string& prop, bool& found,
+                         std::string& value)
+{
+    if (item == prop) {
+        found = true;
+        value = "";
+        return;
+    }
+    if (item == "not " + prop) {
+        found = false;
+        value = "!";
+        return;
+    }
+    const std::size_t eq = item.find('=');
+    if (eq != std::string::npos && trim(item.substr(0, eq)) == prop) {
+        found = true;
+        value = item.substr(eq + 1);
+    }
+}
+
+// The key an item of a properties line defines.
+std::string property_item_key(const std::string& item)
+{
+    const std::size_t eq = item.find('=');
+    if (eq != std::string::npos)
+        return trim(item.substr(0, eq));
+    if (starts_with(item, "not "))
+        return trim(item.substr(4));
+    return item;
+}
+
+constexpr const char* object_key_words[] = {
+    "look", "examine", "speak", "take", "alias", "prefix", "suffix", "detail",
+    "displaytype", "gender", "article", "hidden", "invisible"};
+
+bool is_object_key_word(const std::string& word)
+{
+    return std::find(std::begin(object_key_words), std::end(object_key_words), word) !=
+           std::end(object_key_words);
+}
+
+// The variable's declared value; string_lookup selects which kind the caller expects.
+std::string static_var_lookup(const KethBlock& block, const std::string& name,
+                              bool string_lookup)
+{
+    std::string value;
+    bool is_string = false;
+    for (const std::string& line : block.lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        if (first == "type") {
+            const std::string kind = next_token(line, ts, te);
+            if (!string_lookup && kind == "string")
+                throw KethError("Trying to evaluate string var '" + name + "' as numeric");
+            if (string_lookup && kind == "numeric")
+                throw KethError("Trying to evaluate int var '" + name + "' as string");
+            if (kind != (string_lookup ? "string" : "numeric"))
+                throw KethError("Bad variable type " + kind);
+            is_string = string_lookup;
+        } else if (first == "value") {
+            const std::string param = next_token(line, ts, te);
+            if (!is_param(param))
+                throw KethError("Expected param after value in " + line);
+            value = param_contents(param);
+        }
+    }
+    if (string_lookup && !is_string)
+        throw KethError(name + " is a numeric variable");
+    return value;
+}
+
+}  // namespace
+
+bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
+                                std::string& value) const
+{
+    value = "!";
+    bool found = false;
+    auto kind = obj_types.find(obj);
+    if (kind == obj_types.end()) {
+        trace("Checking property of nonexistent object ", obj, "\n");
+        return false;
+    }
+    const KethBlock* block = find_by_name(kind->second, obj);
+    KETH_ASSERT(block != NULL);
+    for (const std::string& line : block->lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        if (first != "type" && first != "properties")
+            continue;
+        const std::string param = next_token(line, ts, te);
+        if (!is_param(param)) {
+            if (first == "type")
+                trace("Eg_o_p: xpected parameter for type in ", line, "\n");
+            else
+                trace("g_o_p: Expected param on line ", line, "\n");
+            continue;
+        }
+        if (first == "type") {
+            get_type_property(param_contents(param), prop, found, value);
+            continue;
+        }
+        for (const std::string& item : split_param(param_contents(param)))
+            apply_property_item(item, prop, found, value);
+    }
+    return found;
+}
+
+bool KethFile::get_obj_action(const std::string& obj, const std::string& action,
+                              std::string& script) const
+{
+    script = "!";
+    bool found = false;
+    auto kind = obj_types.find(obj);
+    if (kind == obj_types.end()) {
+        trace("Checking action of nonexistent object ", obj, "\n");
+        return false;
+    }
+    const KethBlock* block = find_by_name(kind->second, obj);
+    KETH_ASSERT(block != NULL);
+    for (const std::string& line : block->lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        if (first == "type") {
+            const std::string param = next_token(line, ts, te);
+            if (is_param(param))
+                get_type_action(param_contents(param), action, found, script);
+            else
+                trace("Expected parameter for type in ", line, "\n");
+        } else if (first == "action") {
+            const std::string param = next_token(line, ts, te);
+            if (is_param(param) && param_contents(param) == action) {
+                found = true;
+                script = te + 1 < line.size() ? line.substr(te + 1) : "";
+            }
+        }
+    }
+    return found;
+}
+
+void KethFile::get_type_property(const std::string& type, const std::string& prop, bool& found,
+                                 std::string& value) const
+{
+    TypeWalk walk;
+    walk_type_property(*this, type, prop, found, value, walk);
+}
+
+void KethFile::get_type_action(const std::string& type, const std::string& action, bool& found,
+                               std::string& script) const
+{
+    trace("  Checking type <", type, "> for prop <", action, ">\n");
+    const KethBlock* block = find_by_name("type", type);
+    if (!block) {
+        trace("Object of nonexistent type ", type, "\n");
+        return;
+    }
+    // Inherited types are searched by the property walk, which is bounded on its own.
+    TypeWalk walk;
+    enter_type(walk, type);
+    for (const std::string& line : block->lines) {
+        trace("    Comparing vs. line <", line, ">\n");
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        std::string inherited;
+        if (first == action) {
+            trace("      match...");
+            const std::string next = next_token(line, ts, te);
+            if (next.empty()) {
+                found = true;
+                script = "";
+                trace(" present but empty\n");
+            } else if (next == "=") {
+                found = true;
+                script = trim(line.substr(te));
+                trace(" now <", script, ">\n");
+            } else {
+                trace(" huh?\n");
+            }
+        } else if (is_type_line(line, inherited)) {
+            walk_type_property(*this, inherited, action, found, script, walk);
+        }
+    }
+}
+
+std::string KethFile::static_ivar_lookup(const std::string& name) const
+{
+    const KethBlock* block = find_by_name("variable", name);
+    if (!block) {
+        trace("Variable '", name, "' not found", "\n");
+        return "-32768";
+    }
+    return static_var_lookup(*block, name, false);
+}
+
+std::string KethFile::static_svar_lookup(const std::string& name) const
+{
+    trace("static_svar_lookup(", name, ")\n");
+    const KethBlock* block = find_by_name("variable", name);
+    if (!block) {
+        trace("Variable '", name, "' not found", "\n");
+        return "";
+    }
+    const std::string value = static_var_lookup(*block, name, true);
+    trace("static_svar_lookup(", name, ") -> \"", value, "\"\n");
+    return value;
+}
+
+std::string KethFile::eval_static_refs(const std::string& text) const
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t mark = text.find_first_of("#%", i);
+        if (mark == std::string::npos) {
+            result.append(text, i, std::string::npos);
+            break;
+        }
+        result.append(text, i, mark - i);
+        const char c = text[mark];
+        const std::size_t close = text.find(c, mark + 1);
+        if (close == std::string::npos) {
+            throw KethError("Error processing '" + text +
+                            (c == '#' ? "', odd hashes" : "', unmatched %"));
+        }
+        const std::string inner = text.substr(mark + 1, close - mark - 1);
+        if (c == '%') {
+            result += static_ivar_lookup(inner);
+        } else if (const std::size_t colon = inner.find(':'); colon != std::string::npos) {
+            std::string object = inner.substr(0, colon);
+            const std::string property = inner.substr(colon + 1);
+            if (object.size() >= 2 && object.front() == '(' && object.back() == ')')
+                object = static_svar_lookup(object.substr(1, object.size() - 2));
+            trace("  objname == '", object, "\n");
+            trace("  objprop == ", property, "\n");
+            std::string value;
+            if (!get_obj_property(object, property, value)) {
+                trace("Requesting nonexistent property '", property, "' of object '", object,
+                      "'.\n");
+            }
+            result += value;
+        } else {
+            trace("i == ", mark, ", j == ", close, ", length is ", text.size(), "\n");
+            trace("Looking up static var ", inner, "\n");
+            result += static_svar_lookup(inner);
+        }
+        i = close + 1;
+    }
+    if (result != text)
+        trace("*** CHANGED ***\n");
+    return result;
+}
+
+std::set<std::string> KethFile::get_obj_keys(const std::string& obj) const
+{
+    std::set<std::string> keys;
+    trace("get_obj_keys(", obj, ")\n");
+    auto kind = obj_types.find(obj);
+    if (kind == obj_types.end() || kind->second != "object")
+        return keys;
+    const KethBlock* block = find_by_name("object", obj);
+    if (!block)
+        return keys;
+    for (const std::string& line : block->lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        const std::string param = next_token(line, ts, te);
+        if (!is_param(param))
+            continue;
+        if (first == "properties") {
+            for (const std::string& item : split_param(param_contents(param)))
+                keys.insert(property_item_key(item));
+        } else if (first == "type") {
+            get_type_keys(param_contents(param), keys);
+        } else if (is_object_key_word(first)) {
+            keys.insert(first);
+        }
+    }
+    return keys;
+}
+
+void KethFile::get_type_keys(const std::string& type, std::set<std::string>& keys) const
+{
+    trace("get_type_keys(", type, ")\n");
+    TypeWalk walk;
+    walk_type_keys(*this, type, keys, walk);
+}

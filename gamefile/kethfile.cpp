@@ -1,0 +1,116 @@
+// kethfile.cpp: the block model, the keyword sets, the index by kind and name, the dumps.
+#include <sstream>
+
+#include "gamefile/kethfile.h"
+
+#include "util/keth-assert.h"
+#include "util/keth-error.h"
+#include "util/trace.h"
+
+reserved_words::reserved_words(const char* const* list)
+{
+    for (; list && *list; ++list)
+        words_[*list] = true;
+}
+
+bool reserved_words::has(const std::string& word) const
+{
+    auto it = words_.find(word);
+    return it != words_.end() && it->second;
+}
+
+bool reserved_words::operator[](const std::string& word) const
+{
+    return has(word);
+}
+
+std::ostream& operator<<(std::ostream& out, const KethBlock& block)
+{
+    out << "Block " << block.blocktype << " '" << block.name;
+    if (!block.parent.empty())
+        out << "' and parent '" << block.parent;
+    out << "'\n";
+    for (const std::string& line : block.lines)
+        out << "    " << line << "\n";
+    out << "\n";
+    return out;
+}
+
+std::string block_text(const KethBlock& block)
+{
+    std::ostringstream out;
+    out << block;
+    return out.str();
+}
+
+std::ostream& operator<<(std::ostream& out, const KethFile& file)
+{
+    out << "Keth File\n";
+    // type_indecies is a std::map of strings, so the kinds come in ascending byte order.
+    for (const auto& [kind, positions] : file.type_indecies) {
+        out << "Blocks of type " << kind << "\n";
+        for (int pos : positions) {
+            if (pos >= 0 && static_cast<std::size_t>(pos) < file.blocks.size())
+                out << file.blocks[pos];
+        }
+        out << "\n";
+    }
+    out << "\n";
+    return out;
+}
+
+unsigned KethFile::block_count(const std::string& kind) const
+{
+    auto iter = type_indecies.find(kind);
+    return iter == type_indecies.end() ? 0 : static_cast<unsigned>(iter->second.size());
+}
+
+const KethBlock& KethFile::block(const std::string& kind, unsigned index) const
+{
+    auto iter = type_indecies.find(kind);
+    if (iter == type_indecies.end() || index >= (*iter).second.size())
+        trace("Unable to find type ", kind, "\n");
+    KETH_ASSERT(iter != type_indecies.end() && index < (*iter).second.size());
+    return blocks[(*iter).second[index]];
+}
+
+const KethBlock* KethFile::find_by_name(const std::string& kind, const std::string& name) const
+{
+    auto hit = name_index_.find({kind, name});
+    if (hit != name_index_.end() && hit->second < blocks.size()) {
+        const KethBlock& found = blocks[hit->second];
+        if (found.blocktype == kind && found.name == name)
+            return &found;
+    }
+    if (hit == name_index_.end() && indexed_ == blocks.size())
+        return nullptr;
+
+    // Blocks added without the index: the plain walk in creation order.
+    auto iter = type_indecies.find(kind);
+    if (iter == type_indecies.end())
+        return nullptr;
+    for (int pos : iter->second) {
+        if (pos >= 0 && static_cast<std::size_t>(pos) < blocks.size() && blocks[pos].name == name)
+            return &blocks[pos];
+    }
+    return nullptr;
+}
+
+void KethFile::register_block(const std::string& name, const std::string& kind)
+{
+    auto old = obj_types.find(name);
+    if (old != obj_types.end()) {
+        throw KethError("Trying to register block of named <" + name + "> of type <" + kind +
+                        "> when there is already one, of type <" + old->second + ">");
+    }
+    obj_types[name] = kind;
+}
+
+void KethFile::index_block(unsigned pos)
+{
+    // Only blocks indexed in creation order keep the index complete.
+    if (pos != indexed_ || pos >= blocks.size())
+        return;
+    name_index_.emplace(std::make_pair(blocks[pos].blocktype, blocks[pos].name), pos);
+    ++indexed_;
+}

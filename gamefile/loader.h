@@ -1,0 +1,35 @@
+// loader.h: helpers shared by the loader's stages (line classes, keyword tables, normalising).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "gamefile/kethfile.h"
+
+// The kinds the loader builds, in the order the blocks are created.
+inline constexpr std::array<const char*, 11> block_types = {
+    "game", "type", "room", "variable", "object", "procedure",
+    "function", "selection", "synonyms", "text", "timer"};
+
+// The one-byte keywords of compiled games; empty entries decode to "".
+extern const std::array<const char*, 256> compiled_tokens;
+
+bool is_define(const std::string& line);
+bool is_end_define(const std::string& line);
+// "define text" and "define synonyms": bodies kept as written.
+bool is_define_text(const std::string& line);
+
+// The shorthand and properties keywords of a kind; empty sets for kinds without shorthand.
+reserved_words property_words_for(const std::string& kind);
+reserved_words action_words_for(const std::string& kind);
+
+// Rewrites "if (a = b)" and its "and"/"or" companions into the is form.
+std::string rewrite_conditions(const std::string& line);
+
+// Normalises one body line into canonical property and action lines appended to out.
+// Expands static references against file; their failures are thrown as KethError.
+void normalise_line(const KethFile& file, const std::string& line,
+                    const reserved_words& property_words, const reserved_words& action_words,
+                    std::vector<std::string>& out);

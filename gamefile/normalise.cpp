@@ -1,0 +1,123 @@
+// normalise.cpp: shorthand room and object lines rewritten as canonical properties and actions.
+#include <string>
+#include <vector>
+
+#include "gamefile/loader.h"
+
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+constexpr const char* room_property_words[] = {
+    "look", "alias", "prefix", "indescription", "description", "north", "south", "east",
+    "west", "northeast", "northwest", "southeast", "southwest", "out", "up", "down", nullptr};
+constexpr const char* room_action_words[] = {
+    "description", "script", "north", "south", "east", "west", "northeast", "northwest",
+    "southeast", "southwest", "out", "up", "down", nullptr};
+constexpr const char* object_property_words[] = {
+    "look", "examine", "speak", "take", "alias", "prefix", "suffix", "detail",
+    "displaytype", "gender", "article", "hidden", "invisible", nullptr};
+constexpr const char* object_action_words[] = {
+    "look", "examine", "speak", "take", "gain", "lose", "use", "give", nullptr};
+constexpr const char* no_words[] = {nullptr};
+
+// The line from pos to its end; "" when pos is past it.
+std::string rest_from(const std::string& line, std::size_t pos)
+{
+    return pos < line.size() ? line.substr(pos) : std::string();
+}
+
+// "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
+// give skips the separating space of the rest; use keeps it.
+std::string normalise_use_give(const std::string& line, const std::string& verb,
+                               const std::string& prep, const std::string& g, unsigned gs,
+                               unsigned ge)
+{
+    const std::size_t skip = verb == "give" ? 1 : 0;
+    if (g == prep) {
+        unsigned hs = ge;
+        unsigned he = ge;
+        std::string h = next_token(line, hs, he);
+        if (h == "anything")
+            return "action <" + verb + " " + prep + " anything> " + rest_from(line, he + skip);
+        if (is_param(h)) {
+            return "action <" + verb + " " + prep + " " + param_contents(h) + "> " +
+                   rest_from(line, he + skip);
+        }
+        if (verb == "give")
+            trace("Error handling '", line, "'\n");
+        return "ERROR: " + line;
+    }
+    if (g == "anything")
+        return "action <" + verb + " anything> " + rest_from(line, ge + skip);
+    if (is_param(g))
+        return "action <" + verb + " " + param_contents(g) + "> " + rest_from(line, ge + skip);
+    return "action <" + verb + "> " + rest_from(line, gs);
+}
+
+std::string normalise_shorthand(const std::string& line, const reserved_words& property_words,
+                                const reserved_words& action_words)
+{
+    unsigned fs = 0;
+    unsigned fe = 0;
+    const std::string f = first_token(line, fs, fe);
+    unsigned gs = fs;
+    unsigned ge = fe;
+    const std::string g = next_token(line, gs, ge);
+
+    if (property_words.has(f)) {
+        if (g.empty())
+            return "properties <" + f + ">";
+        if (is_param(g))
+            return "properties <" + f + "=" + param_contents(g) + ">";
+    }
+    if (action_words.has(f) && (f == "use" || f == "give" || !is_param(g))) {
+        if (f == "use")
+            return normalise_use_give(line, "use", "on", g, gs, ge);
+        if (f == "give")
+            return normalise_use_give(line, "give", "to", g, gs, ge);
+        return "action <" + f + "> " + rest_from(line, gs);
+    }
+    return line;
+}
+
+}  // namespace
+
+reserved_words property_words_for(const std::string& kind)
+{
+    if (kind == "room")
+        return reserved_words(room_property_words);
+    if (kind == "object")
+        return reserved_words(object_property_words);
+    return reserved_words(no_words);
+}
+
+reserved_words action_words_for(const std::string& kind)
+{
+    if (kind == "room")
+        return reserved_words(room_action_words);
+    if (kind == "object")
+        return reserved_words(object_action_words);
+    return reserved_words(no_words);
+}
+
+void normalise_line(const KethFile& file, const std::string& line,
+                    const reserved_words& property_words, const reserved_words& action_words,
+                    std::vector<std::string>& out)
+{
+    const std::string canonical = normalise_shorthand(line, property_words, action_words);
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(canonical, ts, te) != "properties") {
+        out.push_back(canonical);
+        return;
+    }
+    const std::string items = next_token(canonical, ts, te);
+    if (!is_param(items)) {
+        out.push_back("ERROR " + canonical);
+        return;
+    }
+    for (const std::string& piece : split_param(param_contents(items)))
+        out.push_back("properties <" + file.eval_static_refs(piece) + ">");
+}

@@ -1,0 +1,177 @@
+// readfile-preprocess.cpp: source lines made loadable (conditions, comments, braces, else).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamefile/readfile.h"
+
+#include "gamefile/loader.h"
+#include "util/keth-error.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+struct ConditionOperator {
+    const char* op;
+    const char* replacement;
+};
+
+// Tried in this order, so "<=" wins over "<" and "!=" over "=".
+constexpr ConditionOperator condition_operators[] = {
+    {"!=", "!=;"}, {"<=", "lt=;"}, {">=", "gt=;"}, {"<", "lt;"}, {">", "gt;"}, {"=", ""}};
+
+// The is-form parameter for the inside of "( ... )", or "" when it compares nothing.
+std::string condition_param(const std::string& inner)
+{
+    for (const ConditionOperator& c : condition_operators) {
+        const std::size_t pos = inner.find(c.op);
+        if (pos == std::string::npos)
+            continue;
+        const std::string left = trim(inner.substr(0, pos));
+        const std::string right = trim(inner.substr(pos + std::char_traits<char>::length(c.op)));
+        return "<" + left + ";" + c.replacement + right + ">";
+    }
+    return "";
+}
+
+void strip_comments(std::vector<std::string>& lines)
+{
+    bool in_text = false;
+    for (std::string& line : lines) {
+        if (is_define_text(line)) {
+            in_text = true;
+            continue;
+        }
+        if (in_text) {
+            if (is_end_define(line))
+                in_text = false;
+            continue;
+        }
+        unsigned ts = 0;
+        unsigned te = 0;
+        for (std::string tok = next_token(line, ts, te); !tok.empty();
+             tok = next_token(line, ts, te)) {
+            if (tok[0] == '\'') {
+                line.resize(ts);
+                break;
+            }
+        }
+    }
+}
+
+// Moves the script block opened on lines[i] to the end of lines as a procedure and leaves
+// its call in mid. Returns the index of the block's closing line.
+std::size_t extract_braces(std::vector<std::string>& lines, std::size_t i, unsigned k,
+                           std::vector<std::string>& mid)
+{
+    const std::size_t n = lines.size();
+    const std::string proc = "!intproc" + std::to_string(k);
+    const std::string opening = lines[i];
+    const std::size_t brace = opening.find('{');
+    lines.push_back("define procedure <" + proc + ">");
+    mid.push_back(trim(opening.substr(0, brace)) + " do <" + proc + "> ");
+    lines.push_back(opening.substr(brace + 1));
+
+    int depth = brace_depth(opening, 0);
+    std::size_t j = i + 1;
+    for (; j < n && depth != 0; ++j) {
+        depth = brace_depth(lines[j], depth);
+        if (depth != 0) {
+            // The line is walked again at its new place, never at its old one.
+            std::string moved = std::move(lines[j]);
+            lines.push_back(std::move(moved));
+        }
+    }
+    if (depth != 0) {
+        trace("Braces Unbalanced", "\n");
+        throw KethError("Braces Unbalanced");
+    }
+    const std::string closing = lines[j - 1];
+    // A block that a "{" closes from below zero has no "}" on its last line: keep it all.
+    lines.push_back(closing.substr(0, closing.rfind('}')));
+    lines.push_back("end define");
+    return j - 1;
+}
+
+std::vector<std::string> extract_all_braces(std::vector<std::string>& lines)
+{
+    std::vector<std::string> mid;
+    bool in_text = false;
+    unsigned procs = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (is_define_text(line)) {
+            in_text = true;
+            mid.push_back(line);
+        } else if (in_text) {
+            if (is_end_define(line))
+                in_text = false;
+            mid.push_back(line);
+        } else if (braces_balanced(line)) {
+            mid.push_back(line);
+        } else {
+            i = extract_braces(lines, i, ++procs, mid);
+        }
+    }
+    return mid;
+}
+
+void join_and_trim(const std::vector<std::string>& mid, std::vector<std::string>& out)
+{
+    bool in_text = false;
+    for (const std::string& line : mid) {
+        if (is_define_text(line)) {
+            in_text = true;
+            out.push_back(line);
+        } else if (in_text) {
+            if (is_end_define(line)) {
+                in_text = false;
+                out.push_back(trim(line));
+            } else {
+                out.push_back(line);
+            }
+        } else if (!out.empty() && get_token(line) == "else") {
+            out.back() += " ";
+            out.back() += trim(line);
+        } else {
+            std::string trimmed = trim(line);
+            if (!trimmed.empty())
+                out.push_back(std::move(trimmed));
+        }
+    }
+}
+
+}  // namespace
+
+std::string rewrite_conditions(const std::string& line)
+{
+    std::string s = line;
+    unsigned ts = 0;
+    unsigned te = 0;
+    // Each rewrite removes one "(" from the line, so the walk ends.
+    for (std::string tok = next_token(s, ts, te); !tok.empty(); tok = next_token(s, ts, te)) {
+        if (tok != "if" && tok != "and" && tok != "or")
+            continue;
+        const std::string group = next_token(s, ts, te, true);
+        if (group.size() <= 2 || group.front() != '(' || group.back() != ')')
+            continue;
+        const std::string param = condition_param(group.substr(1, group.size() - 2));
+        if (param.empty())
+            continue;
+        // A bare parameter is no condition: the comparison needs its "is".
+        s.replace(ts, te - ts, "is " + param);
+        te = ts + 3;
+    }
+    return s;
+}
+
+bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out)
+{
+    for (std::string& line : lines)
+        line = rewrite_conditions(line);
+    strip_comments(lines);
+    const std::vector<std::string> mid = extract_all_braces(lines);
+    join_and_trim(mid, out);
+    return true;
+}

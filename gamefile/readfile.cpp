@@ -1,0 +1,205 @@
+// readfile.cpp: loading a game file and cutting its lines into definition blocks.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamefile/readfile.h"
+
+#include "gamefile/loader.h"
+#include "interface/keth-interface.h"
+#include "util/keth-assert.h"
+#include "util/keth-error.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+constexpr const char compiled_header[] = "QCGF002";
+
+// What one line means to the block walk, worked out once for all the passes by kind.
+struct LineClass {
+    bool define = false;
+    bool end = false;
+    std::string kind;  // the second token of a define line
+    std::string name;  // its third token, in parameter form
+};
+
+std::vector<LineClass> classify_lines(const std::vector<std::string>& lines)
+{
+    std::vector<LineClass> classes(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(lines[i], ts, te);
+        if (first == "define") {
+            classes[i].define = true;
+            classes[i].kind = next_token(lines[i], ts, te);
+            classes[i].name = next_token(lines[i], ts, te);
+        } else if (first == "end") {
+            classes[i].end = next_token(lines[i], ts, te) == "define";
+        }
+    }
+    return classes;
+}
+
+// One pass over the lines, building the blocks of one kind in file order.
+void build_kind(KethFile& file, const std::vector<std::string>& lines,
+                const std::vector<LineClass>& classes, const std::string& kind)
+{
+    const reserved_words property_words = property_words_for(kind);
+    const reserved_words action_words = action_words_for(kind);
+    const bool top = kind == "game" || kind == "room";
+    int depth = 0;
+    std::string outer_kind;
+    std::string outer_name;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineClass& c = classes[i];
+        if (c.end) {
+            --depth;
+            continue;
+        }
+        if (!c.define)
+            continue;
+        ++depth;
+        const unsigned index = static_cast<unsigned>(i);
+        if (depth == 1) {
+            outer_kind = c.kind;
+            outer_name = c.name;
+            if (c.kind == kind)
+                make_block(file, lines, "", index, top, property_words, action_words);
+        } else if (depth == 2 && c.kind == kind) {
+            if (kind == "object" && outer_kind == "room")
+                make_block(file, lines, outer_name, index, false, property_words, action_words);
+            else if (kind == "variable" && outer_kind == "game")
+                make_block(file, lines, "", index, false, property_words, action_words);
+        }
+    }
+}
+
+}  // namespace
+
+bool is_define(const std::string& line)
+{
+    return get_token(line) == "define";
+}
+
+bool is_end_define(const std::string& line)
+{
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != "end")
+        return false;
+    return next_token(line, ts, te) == "define";
+}
+
+bool is_define_text(const std::string& line)
+{
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != "define")
+        return false;
+    const std::string kind = next_token(line, ts, te);
+    return kind == "text" || kind == "synonyms";
+}
+
+KethFile load_game_file(KethInterface* gi, const std::string& filename)
+{
+    const std::string text = gi->get_file(filename);
+    if (text.empty())
+        return KethFile();
+
+    trace("Header is '", text.substr(0, 7), "'.\n");
+    std::vector<std::string> lines;
+    if (text.size() >= 9 && text.compare(0, 7, compiled_header) == 0) {
+        trace("Decompiling\n");
+        decode_compiled(text, lines);
+    } else {
+        trace("Preprocessing\n");
+        std::vector<std::string> raw = split_lines(text);
+        preprocess(raw, lines);
+    }
+    trace("File load was ", "success", "\n");
+    return KethFile(lines);
+}
+
+std::vector<std::string> split_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            ++i;
+            continue;
+        }
+        lines.emplace_back(text, start, i - start);
+        ++i;
+        if (c == '\r' && i < text.size() && text[i] == '\n')
+            ++i;
+        start = i;
+    }
+    if (start < text.size())
+        lines.emplace_back(text, start, text.size() - start);
+    return lines;
+}
+
+KethFile::KethFile(const std::vector<std::string>& lines)
+{
+    const std::vector<LineClass> classes = classify_lines(lines);
+    for (const char* kind : block_types)
+        build_kind(*this, lines, classes, kind);
+}
+
+void make_block(KethFile& file, const std::vector<std::string>& lines,
+                const std::string& parent, unsigned index, bool top,
+                const reserved_words& property_words, const reserved_words& action_words)
+{
+    KETH_ASSERT(index < lines.size());
+    const unsigned p = static_cast<unsigned>(file.blocks.size());
+    file.blocks.emplace_back();
+    file.blocks[p].parent = parent;
+
+    const std::string& define_line = lines[index];
+    unsigned ts = 0;
+    unsigned te = 0;
+    KETH_ASSERT(first_token(define_line, ts, te) == "define");
+    const std::string kind = next_token(define_line, ts, te);
+    file.blocks[p].blocktype = kind;
+    file.type_indecies[kind].push_back(static_cast<int>(p));
+
+    const std::string name = next_token(define_line, ts, te);
+    if (kind == "game") {
+        file.blocks[p].name = "game";
+        file.blocks[p].lines.push_back("game name " + name);
+    } else if (is_param(name)) {
+        file.blocks[p].name = param_contents(name);
+    } else if (!name.empty()) {
+        throw KethError("Expected parameter; " + name + " found instead.");
+    }
+    file.index_block(p);
+
+    if (kind == "room" || kind == "object")
+        file.register_block(file.blocks[p].name, kind);
+    if (kind == "room" && file.find_by_name("type", "defaultroom"))
+        file.blocks[p].lines.push_back("type <defaultroom>");
+    if (kind == "object" && file.find_by_name("type", "default"))
+        file.blocks[p].lines.push_back("type <default>");
+
+    // Normalising may expand references to this very block, so it reads the file while
+    // the lines go in; only the block's own line list grows meanwhile.
+    int depth = 1;
+    for (std::size_t i = index + 1; i < lines.size() && depth > 0; ++i) {
+        const std::string& line = lines[i];
+        if (top && is_define(line)) {
+            ++depth;
+        } else if (is_end_define(line)) {
+            --depth;
+        } else if (depth == 1) {
+            std::vector<std::string> normalised;
+            normalise_line(file, line, property_words, action_words, normalised);
+            for (std::string& out : normalised)
+                file.blocks[p].lines.push_back(std::move(out));
+        }
+    }
+}

@@ -1,2 +1,0 @@
-// main.cpp: placeholder until the console front end lands.
-int main() { return 0; }

@@ -1,0 +1,140 @@
+// story.cpp: the two Glk windows and what goes into them: decoded game text, paging, prompts.
+#include "glk/story.h"
+
+#include <vector>
+
+#include "interface/cp1252.h"
+#include "runner/keth-runner.h"
+
+winid_t main_window = nullptr;
+winid_t input_window = nullptr;
+strid_t input_stream = nullptr;
+
+namespace {
+
+constexpr glui32 line_max = 199;
+constexpr int tab_width = 8;
+// Words wrap before the last column; counting a line as full this early errs towards
+// paging, which costs at most one key press, never unreadable text.
+constexpr int wrap_slack = 12;
+
+// Screen rows written to the main window since the player last saw all of it.
+int unseen_rows = 0;
+int column = 0;
+
+void count_char(glui32 ch)
+{
+    if (ch == '\n') {
+        ++unseen_rows;
+        column = 0;
+        return;
+    }
+    glui32 width = 80;
+    glk_window_get_size(main_window, &width, nullptr);
+    int usable = static_cast<int>(width) > 2 * wrap_slack ? static_cast<int>(width) - wrap_slack
+                                                         : static_cast<int>(width);
+    if (++column >= usable) {
+        ++unseen_rows;
+        column = 0;
+    }
+}
+
+bool story_needs_paging()
+{
+    glui32 height = 0;
+    glk_window_get_size(main_window, nullptr, &height);
+    return unseen_rows + 1 >= static_cast<int>(height);
+}
+
+// Typed keys that a line may start with; the rest (Enter, space, special keys) only page.
+bool is_line_start_key(glui32 key)
+{
+    return key > ' ' && key < keycode_MAXVAL_START && cp1252_from_code_point(key).has_value();
+}
+
+// GlkTerm pages a long text only while its window has the keyboard focus, and focus
+// follows input requests: so the main window gets a key request until the player has
+// paged to the end. A printable key that ends the wait starts the next line.
+glui32 page_story(KethRunner* runner)
+{
+    if (!story_needs_paging())
+        return 0;
+    input_show("[More]");
+    glk_request_char_event_uni(main_window);
+    event_t ev;
+    for (;;) {
+        glk_select(&ev);
+        if (ev.type == evtype_CharInput && ev.win == main_window)
+            break;
+        if (ev.type == evtype_Timer && runner)
+            runner->tick_timers();
+    }
+    unseen_rows = 0;
+    column = 0;
+    return is_line_start_key(ev.val1) ? ev.val1 : 0;
+}
+
+std::vector<glui32> to_glk_text(const std::string& text)
+{
+    std::vector<glui32> out;
+    out.reserve(text.size() + 1);
+    for (char c : text)
+        out.push_back(static_cast<unsigned char>(c));
+    out.push_back(0);
+    return out;
+}
+
+}  // namespace
+
+void story_put(const std::string& bytes)
+{
+    std::vector<glui32> out;
+    out.reserve(bytes.size() + 1);
+    for (char c : bytes) {
+        glui32 ch = cp1252_to_code_point(static_cast<unsigned char>(c));
+        // GlkTerm shows a tab or a CR as "?"; a NUL would end the string early.
+        if (ch == '\r' || ch == 0)
+            continue;
+        if (ch == '\t') {
+            do {
+                out.push_back(' ');
+                count_char(' ');
+            } while (column % tab_width != 0);
+            continue;
+        }
+        out.push_back(ch);
+        count_char(ch);
+    }
+    out.push_back(0);
+    glk_put_string_uni(out.data());
+}
+
+void input_show(const std::string& text)
+{
+    glk_window_clear(input_window);
+    auto glk_text = to_glk_text(text);
+    glk_put_string_stream_uni(input_stream, glk_text.data());
+}
+
+std::string story_read_line(const std::string& prompt, KethRunner* runner)
+{
+    glui32 first_key = page_story(runner);
+    input_show(prompt);
+    glui32 buffer[line_max + 1];
+    glui32 initlen = 0;
+    if (first_key)
+        buffer[initlen++] = first_key;
+    glk_request_line_event_uni(input_window, buffer, line_max, initlen);
+    unseen_rows = 0;
+    column = 0;
+    event_t ev;
+    for (;;) {
+        glk_select(&ev);
+        if (ev.type == evtype_LineInput && ev.win == input_window)
+            break;
+        if (ev.type == evtype_Timer && runner)
+            runner->tick_timers();
+    }
+    glui32 len = ev.val1 > line_max ? line_max : ev.val1;
+    return cp1252_encode(std::u32string(buffer, buffer + len));
+}

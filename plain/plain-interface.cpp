@@ -1,0 +1,176 @@
+// plain-interface.cpp: the presentation interface of the stdio front end.
+#include "plain/plain-interface.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "interface/cp1252.h"
+#include "util/keth-util.h"
+
+namespace {
+
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "#rrggbb" as ";38;2;r;g;b"; anything else is the terminal's own colour.
+std::string ansi_color(const std::string& color)
+{
+    if (color.size() != 7 || color[0] != '#')
+        return "";
+    std::string out = ";38;2";
+    for (std::size_t i = 1; i < 7; i += 2) {
+        int hi = hex_value(color[i]);
+        int lo = hex_value(color[i + 1]);
+        if (hi < 0 || lo < 0)
+            return "";
+        out += ";" + std::to_string(hi * 16 + lo);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ansi_style(const KethFontStyle& style)
+{
+    std::string out = "\033[0";
+    if (style.bold)
+        out += ";1";
+    if (style.italic)
+        out += ";3";
+    if (style.underline)
+        out += ";4";
+    out += ansi_color(style.color);
+    return out + "m";
+}
+
+KethPlainInterface::KethPlainInterface(PlainInput& input, bool styles, bool diagnostics)
+    : input_(input), styles_(styles), diagnostics_(diagnostics)
+{
+}
+
+void KethPlainInterface::write(const std::string& bytes)
+{
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+bool KethPlainInterface::read_typed_line(std::string& line)
+{
+    std::string typed;
+    if (!input_.read_line(typed))
+        return false;
+    line = utf8_to_cp1252(typed);
+    return true;
+}
+
+int KethPlainInterface::print_normal(const std::string& text)
+{
+    write(cp1252_to_utf8(text));
+    return 0;
+}
+
+int KethPlainInterface::print_newline()
+{
+    write("\n");
+    return 0;
+}
+
+int KethPlainInterface::set_style(const KethFontStyle& style)
+{
+    if (styles_)
+        write(ansi_style(style));
+    return 0;
+}
+
+std::string KethPlainInterface::get_file(const std::string& filename)
+{
+    file_error.clear();
+    std::FILE* file = std::fopen(filename.c_str(), "rb");
+    if (!file) {
+        file_error = std::strerror(errno);
+        return "";
+    }
+    std::string data;
+    char chunk[65536];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        data.append(chunk, got);
+    // A directory opens but cannot be read.
+    if (std::ferror(file)) {
+        file_error = std::strerror(errno);
+        data.clear();
+    } else if (data.empty()) {
+        file_error = "the file is empty";
+    }
+    std::fclose(file);
+    return data;
+}
+
+std::string KethPlainInterface::get_string()
+{
+    std::string line;
+    return read_typed_line(line) ? line : "";
+}
+
+void KethPlainInterface::debug_print(const std::string& text)
+{
+    if (keep_diagnostics)
+        kept_diagnostics.push_back(text);
+    if (diagnostics_)
+        KethInterface::debug_print(text);
+}
+
+int KethPlainInterface::wait_keypress(const std::string& prompt)
+{
+    if (!input_.is_terminal())
+        return 0;
+    write(cp1252_to_utf8(prompt.empty() ? "[Press Enter]" : prompt));
+    std::string ignored;
+    input_.read_line(ignored);
+    return 0;
+}
+
+int KethPlainInterface::clear_screen()
+{
+    if (input_.is_terminal())
+        write("\033[H\033[2J");
+    return 0;
+}
+
+int KethPlainInterface::set_foreground(const std::string& color)
+{
+    return color.empty() ? 0 : 1;
+}
+
+int KethPlainInterface::set_background(const std::string& color)
+{
+    return color.empty() ? 0 : 1;
+}
+
+unsigned KethPlainInterface::make_choice(const std::string& question,
+                                         const std::vector<std::string>& choices)
+{
+    if (choices.empty())
+        return 0;
+    write(cp1252_to_utf8(question) + "\n");
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        write(std::to_string(i + 1) + ": " + cp1252_to_utf8(choices[i]) + "\n");
+    int count = static_cast<int>(choices.size());
+    write("Choose [1-" + std::to_string(count) + "]> ");
+    std::string line;
+    int value = read_typed_line(line) ? parse_int(line) : 1;
+    if (value < 1)
+        value = 1;
+    if (value > count)
+        value = count;
+    write("Chosen: " + std::to_string(value) + "\n");
+    return static_cast<unsigned>(value - 1);
+}

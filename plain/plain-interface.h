@@ -1,0 +1,45 @@
+// plain-interface.h: the presentation interface of the stdio front end.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "interface/keth-interface.h"
+#include "plain/plain-input.h"
+
+class KethPlainInterface : public KethInterface {
+public:
+    // styles: write set_style as ANSI codes; diagnostics: debug_print goes to stderr.
+    KethPlainInterface(PlainInput& input, bool styles, bool diagnostics);
+
+    int print_normal(const std::string& text) override;
+    int print_newline() override;
+    int set_style(const KethFontStyle& style) override;
+    std::string get_file(const std::string& filename) override;
+    std::string get_string() override;
+    void debug_print(const std::string& text) override;
+    int wait_keypress(const std::string& prompt) override;
+    int clear_screen() override;
+    int set_foreground(const std::string& color) override;
+    int set_background(const std::string& color) override;
+    unsigned make_choice(const std::string& question,
+                         const std::vector<std::string>& choices) override;
+
+    // Why the last get_file gave nothing; empty when it read the file.
+    std::string file_error;
+    // Every debug_print text, kept while keep_diagnostics is set (during set_game).
+    bool keep_diagnostics = false;
+    std::vector<std::string> kept_diagnostics;
+
+private:
+    PlainInput& input_;
+    bool styles_;
+    bool diagnostics_;
+
+    void write(const std::string& bytes);
+    // A line of typed UTF-8 as Windows-1252; false at end of input.
+    bool read_typed_line(std::string& line);
+};
+
+// The ANSI sequence for a style: a reset, then its attributes and colour.
+std::string ansi_style(const KethFontStyle& style);

@@ -1,0 +1,221 @@
+// builtins.cpp: the built-in functions, which answer before any game function of the same name.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "util/keth-util.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+struct BuiltinCall {
+    keth_implementation& engine;
+    KethInterface* gi;
+    const Args& args;
+};
+
+using BuiltinHandler = std::string (*)(const BuiltinCall& call);
+
+constexpr int any_count = -1;
+
+struct BuiltinFunction {
+    std::string_view name;
+    int min_args;
+    int max_args;  // any_count: no upper limit
+    BuiltinHandler handler;
+};
+
+// Lengths and positions are far below the int range for any text a game can hold; the
+// clamp only keeps the conversion defined.
+std::string string_size(std::size_t n)
+{
+    constexpr auto limit = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    return string_int(static_cast<int>(n < limit ? n : limit));
+}
+
+std::string builtin_loadmethod(const BuiltinCall&)
+{
+    return "normal";
+}
+
+std::string builtin_locationof(const BuiltinCall& call)
+{
+    return call.engine.get_obj_parent(call.args[0]);
+}
+
+std::string builtin_objectproperty(const BuiltinCall& call)
+{
+    std::string value;
+    call.engine.get_obj_property(call.args[0], call.args[1], value);
+    return value;
+}
+
+std::string builtin_timerstate(const BuiltinCall& call)
+{
+    for (const TimerRecord& timer : call.engine.state.timers) {
+        if (timer.name == call.args[0])
+            return timer.is_running ? "1" : "0";
+    }
+    return "!";
+}
+
+std::string builtin_capfirst(const BuiltinCall& call)
+{
+    return pcase(call.args[0]);
+}
+
+// instr(text; search) or instr(start; text; search).
+std::string builtin_instr(const BuiltinCall& call)
+{
+    const Args& args = call.args;
+    std::size_t start = 0;
+    std::size_t first = 0;
+    if (args.size() == 3) {
+        // Taken as unsigned, so a negative start is past the end.
+        start = static_cast<unsigned>(parse_int(args[0]));
+        first = 1;
+    }
+    const std::string& text = args[first];
+    if (start > text.size())
+        return "-1";
+    std::size_t pos = text.find(args[first + 1], start);
+    return pos == std::string::npos ? "-1" : string_size(pos);
+}
+
+std::string builtin_lcase(const BuiltinCall& call)
+{
+    return lcase(call.args[0]);
+}
+
+std::string builtin_ucase(const BuiltinCall& call)
+{
+    return ucase(call.args[0]);
+}
+
+// The counts of left, right and mid are compared as unsigned: a negative one means "all".
+std::string builtin_left(const BuiltinCall& call)
+{
+    const std::string& text = call.args[0];
+    auto n = static_cast<unsigned>(parse_int(call.args[1]));
+    return n >= text.size() ? text : text.substr(0, n);
+}
+
+std::string builtin_right(const BuiltinCall& call)
+{
+    const std::string& text = call.args[0];
+    auto n = static_cast<unsigned>(parse_int(call.args[1]));
+    return n >= text.size() ? text : text.substr(text.size() - n);
+}
+
+std::string builtin_mid(const BuiltinCall& call)
+{
+    const std::string& text = call.args[0];
+    auto start = static_cast<unsigned>(parse_int(call.args[1]));
+    auto count = static_cast<unsigned>(parse_int(call.args[2]));
+    return start >= text.size() ? "" : text.substr(start, count);
+}
+
+std::string builtin_lengthof(const BuiltinCall& call)
+{
+    return string_size(call.args[0].size());
+}
+
+std::string builtin_ubound(const BuiltinCall&)
+{
+    return "";
+}
+
+// Bounds given the wrong way round are swapped; the range is computed wide, so even the
+// whole int range neither overflows nor divides by zero.
+std::string builtin_rand(const BuiltinCall& call)
+{
+    std::int64_t low = parse_int(call.args[0]);
+    std::int64_t high = parse_int(call.args[1]);
+    if (high < low)
+        std::swap(low, high);
+    auto range = static_cast<std::uint64_t>(high - low) + 1;
+    auto r = static_cast<std::uint64_t>(std::rand());
+    return string_int(static_cast<int>(low + static_cast<std::int64_t>(r % range)));
+}
+
+std::string builtin_speechenabled(const BuiltinCall&)
+{
+    return "0";
+}
+
+std::string builtin_symbol(const BuiltinCall& call)
+{
+    const std::string& arg = call.args[0];
+    if (arg == "gt")
+        return ">";
+    if (arg == "lt")
+        return "<";
+    call.gi->debug_print("Bad symbol argument: " + arg);
+    return "";
+}
+
+std::string builtin_numberparameters(const BuiltinCall& call)
+{
+    return string_size(call.engine.current_args.size());
+}
+
+constexpr std::array<BuiltinFunction, 17> builtin_functions{{
+    {"loadmethod", 0, any_count, builtin_loadmethod},
+    {"locationof", 1, 1, builtin_locationof},
+    {"objectproperty", 2, 2, builtin_objectproperty},
+    {"timerstate", 1, 1, builtin_timerstate},
+    {"capfirst", 1, 1, builtin_capfirst},
+    {"instr", 2, 3, builtin_instr},
+    {"lcase", 1, 1, builtin_lcase},
+    {"ucase", 1, 1, builtin_ucase},
+    {"left", 2, 2, builtin_left},
+    {"right", 2, 2, builtin_right},
+    {"mid", 3, 3, builtin_mid},
+    {"lengthof", 1, 1, builtin_lengthof},
+    {"ubound", 1, 1, builtin_ubound},
+    {"rand", 2, 2, builtin_rand},
+    {"speechenabled", 0, 0, builtin_speechenabled},
+    {"symbol", 1, 1, builtin_symbol},
+    {"numberparameters", 0, any_count, builtin_numberparameters},
+}};
+
+const BuiltinFunction* find_builtin(const std::string& name)
+{
+    for (const BuiltinFunction& fn : builtin_functions) {
+        if (fn.name == name)
+            return &fn;
+    }
+    return nullptr;
+}
+
+bool count_fits(const BuiltinFunction& fn, std::size_t count)
+{
+    if (count < static_cast<std::size_t>(fn.min_args))
+        return false;
+    return fn.max_args == any_count || count <= static_cast<std::size_t>(fn.max_args);
+}
+
+}  // namespace
+
+bool keth_implementation::eval_builtin(const std::string& name, std::string& result)
+{
+    const BuiltinFunction* fn = find_builtin(name);
+    if (!fn)
+        return false;
+    if (!count_fits(*fn, current_args.size())) {
+        gi->debug_print("Called " + name + " with " + string_size(current_args.size())
+                        + " arguments.");
+        result.clear();
+        return true;
+    }
+    result = fn->handler(BuiltinCall{*this, gi, current_args});
+    return true;
+}

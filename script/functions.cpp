@@ -1,0 +1,90 @@
+// functions.cpp: running procedures and evaluating calls of built-in and game functions.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+// The first block of the kind with exactly this name, in file order; null when none.
+const KethBlock* find_block(const KethFile& gf, const std::string& kind, const std::string& name)
+{
+    unsigned count = gf.block_count(kind);
+    for (unsigned i = 0; i < count; ++i) {
+        const KethBlock& block = gf.block(kind, i);
+        if (block.name == name)
+            return &block;
+    }
+    return nullptr;
+}
+
+// Puts the caller's argument list back however the call is left, so calls nest.
+class ArgsRestorer {
+public:
+    ArgsRestorer(std::vector<std::string>& args, std::vector<std::string> replacement)
+        : args_(args), kept_(std::exchange(args, std::move(replacement)))
+    {
+    }
+    ~ArgsRestorer() { args_ = std::move(kept_); }
+    ArgsRestorer(const ArgsRestorer&) = delete;
+    ArgsRestorer& operator=(const ArgsRestorer&) = delete;
+
+private:
+    std::vector<std::string>& args_;
+    std::vector<std::string> kept_;
+};
+
+}  // namespace
+
+void keth_implementation::run_procedure(const std::string& name)
+{
+    const KethBlock* block = find_block(gf, "procedure", name);
+    if (!block) {
+        gi->debug_print("No procedure " + name + " found.");
+        return;
+    }
+    // A return inside a procedure reaches nobody: each line gets a scratch value.
+    for (const std::string& line : block->lines)
+        run_script(line);
+}
+
+std::string keth_implementation::call_function(const std::string& name,
+                                               const std::vector<std::string>& args)
+{
+    if (name == "parameter") {
+        if (args.size() != 1) {
+            gi->debug_print("parameter called with " + string_int(static_cast<int>(args.size()))
+                            + " args");
+            return "";
+        }
+        // Taken as unsigned, so a negative index is out of range too.
+        auto index = static_cast<unsigned>(parse_int(args[0]));
+        return index < current_args.size() ? current_args[index] : "";
+    }
+    ArgsRestorer restore(current_args, args);
+    for (std::size_t i = 0; i < args.size(); ++i)
+        set_svar("quest.function.parameter." + string_int(static_cast<int>(i + 1)), args[i]);
+    return eval_function(name);
+}
+
+std::string keth_implementation::eval_function(const std::string& name)
+{
+    std::string result;
+    if (eval_builtin(name, result))
+        return result;
+    const KethBlock* block = find_block(gf, "function", name);
+    if (!block) {
+        gi->debug_print("No function " + name + " found.");
+        return "";
+    }
+    trace("eval_function: ", *block, "\n");
+    // Every line runs: a return sets the value and execution goes on, so the last one wins.
+    for (const std::string& line : block->lines)
+        run_script(line, result);
+    return result;
+}

@@ -1,0 +1,51 @@
+// statement-text.h: small pure helpers for reading statement and condition lines.
+#pragma once
+
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "util/keth-util.h"
+
+// The text from pos to the end of the line; empty past the end, never an error.
+inline std::string line_from(const std::string& line, unsigned pos)
+{
+    return pos < line.size() ? line.substr(pos) : std::string();
+}
+
+// The text between from and to, clamped to the line; empty when they cross.
+inline std::string line_between(const std::string& line, unsigned from, unsigned to)
+{
+    if (to > line.size())
+        to = static_cast<unsigned>(line.size());
+    return from < to ? line.substr(from, to - from) : std::string();
+}
+
+// The token after pos; pos moves to its end.
+inline std::string next_after(const std::string& line, unsigned& pos)
+{
+    unsigned start = 0;
+    return next_token(line, start, pos);
+}
+
+inline int saturate_int(long long value)
+{
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// A value cut at its first ';', both sides trimmed. Without a ';' the left side is the
+// whole value and found is false.
+struct semicolon_split {
+    std::string left;
+    std::string right;
+    bool found = false;
+};
+
+semicolon_split split_semicolon(const std::string& value);
+
+// The "is" comparison of an expanded value; nullopt when it holds no operator marker.
+std::optional<bool> compare_is(const std::string& value);

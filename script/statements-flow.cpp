@@ -1,0 +1,255 @@
+// statements-flow.cpp: if, repeat, both for loops, choose, and the statements that run
+// other script: do, doaction, exec, goto and return.
+#include <string>
+#include <vector>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "script/statement-text.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+int count_braces(const std::string& tok)
+{
+    int depth = 0;
+    for (char c : tok) {
+        if (c == '{')
+            ++depth;
+        else if (c == '}')
+            --depth;
+    }
+    return depth;
+}
+
+}  // namespace
+
+// An "else" counts only outside braces, so one inside a braced statement is that
+// statement's own. The then-part gets the caller's return value: a return there is seen.
+void keth_implementation::statement_if(const std::string& line, unsigned pos,
+                                       std::string& return_value)
+{
+    unsigned cond_start = pos + 1;
+    unsigned tok_start = pos;
+    unsigned tok_end = pos;
+    std::string tok;
+    do {
+        tok = next_token(line, tok_start, tok_end);
+        if (tok.empty())
+            return gi->debug_print("Expected then in if: " + line);
+    } while (tok != "then");
+    std::string condition = line_between(line, cond_start, tok_start);
+    unsigned then_start = tok_end + 1;
+
+    unsigned else_start = static_cast<unsigned>(line.size());
+    unsigned else_end = else_start;
+    bool has_else = false;
+    int depth = 0;
+    for (tok = next_token(line, tok_start, tok_end); !tok.empty();
+         tok = next_token(line, tok_start, tok_end)) {
+        depth += count_braces(tok);
+        if (depth == 0 && tok == "else") {
+            has_else = true;
+            else_start = tok_start;
+            else_end = tok_end;
+            break;
+        }
+    }
+
+    if (eval_conds(condition)) {
+        std::string then_part = line_between(line, then_start, else_start);
+        if (!then_part.empty())
+            run_script(then_part, return_value);
+    } else if (has_else) {
+        run_script(line_from(line, else_end), return_value);
+    }
+}
+
+// The body is the text from the last "do" on, itself a do statement naming a procedure.
+void keth_implementation::statement_repeat(const std::string& line, unsigned pos, std::string&)
+{
+    std::string word = next_after(line, pos);
+    if (word != "while" && word != "until")
+        return gi->debug_print("Expected while or until after repeat in " + line);
+    bool until = word == "until";
+
+    unsigned cond_start = pos;
+    unsigned tok_start = pos;
+    unsigned tok_end = pos;
+    bool has_do = false;
+    unsigned do_start = 0;
+    for (std::string tok = next_token(line, tok_start, tok_end); !tok.empty();
+         tok = next_token(line, tok_start, tok_end)) {
+        if (tok == "do") {
+            has_do = true;
+            do_start = tok_start;
+        }
+    }
+    if (!has_do)
+        return gi->debug_print("No script found after condition in " + line);
+    std::string condition = trim(line_between(line, cond_start, do_start));
+    std::string body = trim(line_from(line, do_start));
+
+    trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
+    // Unbounded, as the language has it; only the fuzz harness's budget ends it early.
+    while (statement_budget != 0 && eval_conds(condition) != until)
+        run_script(body);
+    trace("repeat ", word, ": done\n");
+}
+
+void keth_implementation::statement_for(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (tok == "each") {
+        if (next_after(line, pos) != "object" || next_after(line, pos) != "in")
+            return gi->debug_print("Unrecognized script " + line);
+        return for_each_object(line, pos);
+    }
+    if (is_param(tok))
+        return for_count(line, tok, pos);
+    gi->debug_print("Unrecognized script " + line);
+}
+
+// The object count is re-read on every pass, and each record's parent at its own turn.
+void keth_implementation::for_each_object(const std::string& line, unsigned pos)
+{
+    std::string where = next_after(line, pos);
+    bool everywhere = where == "game";
+    std::string place;
+    if (!everywhere) {
+        if (!is_param(where))
+            return gi->debug_print("Unrecognized script " + line);
+        place = trim(eval_param(where));
+    }
+    std::string body = line_from(line, pos);
+    for (std::size_t i = 0; i < state.objs.size() && statement_budget != 0; ++i) {
+        if (!everywhere && state.objs[i].parent != place)
+            continue;
+        std::string name = state.objs[i].name;
+        set_svar("quest.thing", name);
+        run_script(body);
+    }
+}
+
+// The end value is excluded, and the variable is re-read on every pass so the body may
+// change it.
+void keth_implementation::for_count(const std::string& line, const std::string& param,
+                                    unsigned body_start)
+{
+    std::vector<std::string> pieces = split_param(eval_param(param));
+    if (pieces.size() < 3)
+        return gi->debug_print("Expected at least 3 elements in param in " + line);
+    const std::string& name = pieces[0];
+    int end = parse_int(pieces[2]);
+    int step = pieces.size() > 3 ? parse_int(pieces[3]) : 1;
+    std::string body = line_from(line, body_start);
+
+    set_ivar(name, parse_int(pieces[1]));
+    while (statement_budget != 0 && get_ivar(name) < end) {
+        run_script(body);
+        set_ivar(name, saturate_int(static_cast<long long>(get_ivar(name)) + step));
+    }
+}
+
+void keth_implementation::statement_choose(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after choose in " + line);
+    std::string name = eval_param(tok);
+    const KethBlock* block = gf.find_by_name("selection", name);
+    if (!block)
+        return gi->debug_print("No selection called " + name + " found");
+
+    std::string prompt;
+    std::vector<std::string> choices;
+    std::vector<std::string> scripts;
+    for (const std::string& block_line : block->lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        std::string word = first_token(block_line, tok_start, tok_end);
+        std::string param = next_after(block_line, tok_end);
+        if (word == "info") {
+            if (!is_param(param))
+                gi->debug_print("Expected parameter after info in " + block_line);
+            else
+                prompt = eval_param(param);
+        } else if (word == "choice") {
+            if (!is_param(param)) {
+                gi->debug_print("Expected parameter after choice in " + block_line);
+            } else {
+                choices.push_back(eval_param(param));
+                scripts.push_back(line_from(block_line, tok_end));
+            }
+        } else {
+            gi->debug_print("Bad line " + block_line + " in selection");
+        }
+    }
+    if (choices.empty())
+        return gi->debug_print("No choices in selection " + block->name);
+
+    unsigned chosen = gi->make_choice(prompt, choices);
+    // A front end must answer with a valid index; a broken one is ignored, not trusted.
+    if (chosen < scripts.size())
+        run_script(scripts[chosen]);
+}
+
+void keth_implementation::statement_do(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after do in " + line);
+    run_procedure(eval_param(tok));
+}
+
+void keth_implementation::statement_doaction(const std::string& line, unsigned pos,
+                                             std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after doaction in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    const std::string& obj = split.left;
+    const std::string& action = split.found ? split.right : split.left;
+    std::string script;
+    if (!get_obj_action(obj, action, script))
+        return gi->debug_print("No action defined for " + obj + " // " + action);
+    run_script(script);
+}
+
+// A bad modifier is reported, and the command still runs as if it were not there.
+void keth_implementation::statement_exec(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after exec in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    bool normal = false;
+    if (split.found) {
+        if (split.right == "normal")
+            normal = true;
+        else
+            gi->debug_print("Bad " + split.right + " in exec in " + line);
+    }
+    interpret_command(split.left, true, normal);
+}
+
+void keth_implementation::statement_goto(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after goto in " + line);
+    goto_room(trim(eval_param(tok)));
+}
+
+// Execution goes on after a return: the last one run decides a function's value.
+void keth_implementation::statement_return(const std::string& line, unsigned pos,
+                                           std::string& return_value)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after return in " + line);
+    return_value = eval_param(tok);
+}

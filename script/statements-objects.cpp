@@ -1,0 +1,191 @@
+// statements-objects.cpp: statements that change objects, exits and timers.
+#include <string>
+#include <vector>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "script/statement-text.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+TimerRecord* find_timer(std::vector<TimerRecord>& timers, const std::string& name)
+{
+    for (TimerRecord& timer : timers)
+        if (timer.name == name)
+            return &timer;
+    return nullptr;
+}
+
+}  // namespace
+
+// The script is the rest of the line with one separator skipped; it may be empty.
+void keth_implementation::statement_action(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after action in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    if (!split.found)
+        return gi->debug_print("Error: no semicolon in " + line);
+    set_obj_action(split.left, "<" + split.right + "> " + line_from(line, pos + 1));
+}
+
+void keth_implementation::statement_create(const std::string& line, unsigned pos, std::string&)
+{
+    std::string what = next_after(line, pos);
+    // Objects and rooms cannot be made at run time; games that try are left alone.
+    if (what == "object" || what == "room")
+        return;
+    if (what != "exit")
+        return gi->debug_print("Bad create line " + line);
+
+    std::string direction;
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok)) {
+        direction = tok;
+        tok = next_after(line, pos);
+    }
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after create exit in " + line);
+    std::string value = eval_param(tok);
+    std::vector<std::string> pieces = split_param(value);
+    if (pieces.size() != 2)
+        return gi->debug_print("Expected 2 elements in param in " + line);
+    if (direction.empty())
+        return gi->debug_print("Not yet able to create place type exits");
+    state.exits.emplace_back(pieces[0], "exit " + direction + " <" + value + ">");
+}
+
+void keth_implementation::statement_flag(const std::string& line, unsigned pos, std::string&)
+{
+    std::string word = next_after(line, pos);
+    if (word != "on" && word != "off")
+        return gi->debug_print("Expected 'on' or 'off' after flag in " + line);
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after flag " + word + " in " + line);
+    std::string name = eval_param(tok);
+    set_obj_property("game", word == "on" ? name : "not " + name);
+}
+
+void keth_implementation::react_to_transfer(const std::string& obj, const std::string& what)
+{
+    std::string text;
+    if (get_obj_action(obj, what, text))
+        run_script(text);
+    else if (get_obj_property(obj, what, text))
+        gi->print_formatted(text, true);
+}
+
+void keth_implementation::statement_give(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after give in " + line);
+    std::string obj = eval_param(tok);
+    move(obj, "inventory");
+    react_to_transfer(obj, "gain");
+}
+
+// Only an object that leaves the inventory reacts; one dropped from elsewhere just moves.
+void keth_implementation::statement_lose(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after lose in " + line);
+    std::string obj = eval_param(tok);
+    bool was_carried = get_obj_parent(obj) == "inventory";
+    move(obj, state.location);
+    if (was_carried)
+        react_to_transfer(obj, "lose");
+}
+
+void keth_implementation::statement_move(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after move in " + line);
+    std::string value = eval_param(tok);
+    semicolon_split split = split_semicolon(value);
+    if (!split.found)
+        return gi->debug_print("No semi in " + value + " in " + line);
+    move(split.left, split.right);
+}
+
+// The game's own message for a property statement without its parameter goes to the
+// error stream rather than to debug_print.
+void keth_implementation::statement_property(const std::string& line, unsigned pos,
+                                             std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return trace("Expected parameter in '", line, "'\n");
+    std::vector<std::string> pieces = split_param(eval_param(tok));
+    for (std::size_t i = 1; i < pieces.size(); ++i)
+        set_obj_property(pieces[0], strip_brackets(pieces[i]));
+}
+
+// hide, show and conceal share one message, as the games' authors have always seen it.
+void keth_implementation::statement_hide(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after conceal in " + line);
+    set_obj_property(eval_param(tok), "hidden");
+}
+
+void keth_implementation::statement_show(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after conceal in " + line);
+    set_obj_property(eval_param(tok), "not hidden");
+}
+
+void keth_implementation::statement_conceal(const std::string& line, unsigned pos,
+                                            std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after conceal in " + line);
+    set_obj_property(eval_param(tok), "invisible");
+}
+
+void keth_implementation::statement_reveal(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after reveal in " + line);
+    set_obj_property(eval_param(tok), "not invisible");
+}
+
+void keth_implementation::statement_timeron(const std::string& line, unsigned pos,
+                                            std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after timeron in " + line);
+    std::string name = eval_param(tok);
+    TimerRecord* timer = find_timer(state.timers, name);
+    if (!timer)
+        return gi->debug_print("No timer " + name + " found");
+    timer->timeleft = timer->interval;
+    timer->is_running = true;
+}
+
+// The count-down is kept, though timeron starts the timer from its full interval again.
+void keth_implementation::statement_timeroff(const std::string& line, unsigned pos,
+                                             std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after timeroff in " + line);
+    std::string name = eval_param(tok);
+    TimerRecord* timer = find_timer(state.timers, name);
+    if (!timer)
+        return gi->debug_print("No timer " + name + " found");
+    timer->is_running = false;
+}

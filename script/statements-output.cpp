@@ -1,0 +1,123 @@
+// statements-output.cpp: statements that print, ask the front end, or end the game.
+#include <string>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "script/statement-text.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+void keth_implementation::statement_background(const std::string& line, unsigned pos,
+                                               std::string&)
+{
+    std::string tok = next_after(line, pos);
+    // The game's own message names foreground here too.
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after foreground in " + line);
+    gi->set_background(eval_param(tok));
+}
+
+void keth_implementation::statement_clear(const std::string&, unsigned, std::string&)
+{
+    gi->clear_screen();
+}
+
+void keth_implementation::statement_debug(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after debug in " + line);
+    gi->debug_print(eval_param(tok));
+}
+
+// The lines go out verbatim: a text block carries neither markup nor substitutions.
+void keth_implementation::statement_displaytext(const std::string& line, unsigned pos,
+                                                std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after displaytext in " + line);
+    const KethBlock* block = gf.find_by_name("text", param_contents(tok));
+    if (!block)
+        return gi->debug_print("No such text block " + tok);
+    for (const std::string& text : block->lines) {
+        gi->print_normal(text);
+        gi->print_newline();
+    }
+}
+
+void keth_implementation::statement_dontprocess(const std::string&, unsigned, std::string&)
+{
+    dont_process = true;
+}
+
+void keth_implementation::statement_foreground(const std::string& line, unsigned pos,
+                                               std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after foreground in " + line);
+    gi->set_foreground(eval_param(tok));
+}
+
+void keth_implementation::statement_msg(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after msg in " + line);
+    print_eval(param_contents(tok));
+}
+
+// The duration is read as written: pause <%t%> pauses for 0.
+void keth_implementation::statement_pause(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return trace("Expected parameter after pause in ", line, "\n");
+    gi->pause(eval_int(param_contents(tok)));
+}
+
+// The rest of the script still runs; the cleared flag only stops further turns and timers.
+void keth_implementation::statement_playerlose(const std::string&, unsigned, std::string&)
+{
+    run_script("displaytext <lose>");
+    state.running = false;
+}
+
+void keth_implementation::statement_playerwin(const std::string&, unsigned, std::string&)
+{
+    run_script("displaytext <win>");
+    state.running = false;
+}
+
+void keth_implementation::statement_say(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after say in " + line);
+    gi->print_formatted("\"" + eval_param(tok) + "\"", true);
+}
+
+void keth_implementation::statement_speak(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after speak in " + line);
+    gi->speak(eval_param(tok));
+}
+
+void keth_implementation::statement_stop(const std::string&, unsigned, std::string&)
+{
+    state.running = false;
+}
+
+void keth_implementation::statement_wait(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (tok.empty())
+        return static_cast<void>(gi->wait_keypress(""));
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after wait in " + line);
+    gi->wait_keypress(eval_param(tok));
+}

@@ -1,0 +1,127 @@
+// statements-vars.cpp: statements that write variables and timer intervals.
+#include <string>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "script/statement-text.h"
+#include "util/keth-util.h"
+
+namespace {
+
+enum class var_kind { Unknown, String, Numeric };
+
+template <class Records>
+bool has_record(const Records& records, const std::string& name)
+{
+    for (const auto& record : records)
+        if (record.name == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void keth_implementation::statement_inc(const std::string& line, unsigned pos, std::string&)
+{
+    add_to_ivar(line, pos, 1);
+}
+
+void keth_implementation::statement_dec(const std::string& line, unsigned pos, std::string&)
+{
+    add_to_ivar(line, pos, -1);
+}
+
+// Through get_ivar and set_ivar, so elements and onchange scripts behave as everywhere.
+void keth_implementation::add_to_ivar(const std::string& line, unsigned pos, int sign)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after inc in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    long long amount = split.found ? eval_int(split.right) : 1;
+    long long sum = get_ivar(split.left) + sign * amount;
+    set_ivar(split.left, saturate_int(sum));
+}
+
+void keth_implementation::statement_enter(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter after enter in " + line);
+    std::string name = eval_param(tok);
+    set_svar(name, gi->get_string());
+}
+
+// The kind is declared, or found from the variables that exist; an element such as a[2]
+// has no record of its own and so needs a declared kind.
+void keth_implementation::statement_set(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (tok == "interval")
+        return set_interval(line, pos);
+    var_kind kind = var_kind::Unknown;
+    if (tok == "string" || tok == "numeric") {
+        kind = tok == "string" ? var_kind::String : var_kind::Numeric;
+        tok = next_after(line, pos);
+    }
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter in " + line);
+    if (param_contents(tok).find(';') == std::string::npos)
+        return gi->debug_print("Only one expression in set in " + line);
+
+    semicolon_split split = split_semicolon(eval_param(tok));
+    if (kind == var_kind::Unknown) {
+        if (has_record(state.ivars, split.left))
+            kind = var_kind::Numeric;
+        else if (has_record(state.svars, split.left))
+            kind = var_kind::String;
+        else
+            return gi->debug_print("Undefined variable " + split.left + " in " + line);
+    }
+    if (kind == var_kind::String)
+        set_svar(split.left, strip_brackets(split.right));
+    else
+        set_ivar(split.left, eval_int(split.right));
+}
+
+void keth_implementation::set_interval(const std::string& line, unsigned pos)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected param after set interval in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    if (!split.found)
+        return gi->debug_print("No semicolon in param in " + line);
+    for (TimerRecord& timer : state.timers) {
+        if (timer.name == split.left) {
+            // A negative interval wraps, as the record's unsigned count has always done.
+            timer.interval = static_cast<unsigned>(parse_int(split.right));
+            return;
+        }
+    }
+    gi->debug_print("no interval named " + split.left + " found!");
+}
+
+void keth_implementation::statement_setstring(const std::string& line, unsigned pos,
+                                              std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter in " + line);
+    if (param_contents(tok).find(';') == std::string::npos)
+        return gi->debug_print("Only one expression in set in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    set_svar(split.left, strip_brackets(split.right));
+}
+
+void keth_implementation::statement_setvar(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return gi->debug_print("Expected parameter in " + line);
+    if (param_contents(tok).find(';') == std::string::npos)
+        return gi->debug_print("Only one expression in set in " + line);
+    semicolon_split split = split_semicolon(eval_param(tok));
+    set_ivar(split.left, eval_int(split.right));
+}

@@ -1,0 +1,195 @@
+// statements.cpp: running one statement: the keyword table, nesting depth and the budget.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "script/statement-text.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+// Procedures, functions, onchange scripts, exec and goto all nest through run_script, so
+// this one bound keeps a recursive game off the end of the stack. Under AddressSanitizer
+// one level of the deepest path (a function called from a condition) takes about 5 KB, so
+// the limit stays far inside an 8 MB stack; real games nest a few dozen levels at most.
+constexpr int max_script_depth = 400;
+
+using statement_handler = void (keth_implementation::*)(const std::string&, unsigned,
+                                                        std::string&);
+
+struct statement_entry {
+    std::string_view keyword;
+    statement_handler handler;
+};
+
+using K = keth_implementation;
+
+// Sorted by keyword for the binary search. The statements mapped to statement_unrecognized
+// are ASL that this interpreter does not carry out; they are reported like unknown words.
+constexpr std::array statement_table{
+    statement_entry{"action", &K::statement_action},
+    statement_entry{"animate", &K::statement_unrecognized},
+    statement_entry{"background", &K::statement_background},
+    statement_entry{"choose", &K::statement_choose},
+    statement_entry{"clear", &K::statement_clear},
+    statement_entry{"clone", &K::statement_unrecognized},
+    statement_entry{"conceal", &K::statement_conceal},
+    statement_entry{"create", &K::statement_create},
+    statement_entry{"debug", &K::statement_debug},
+    statement_entry{"dec", &K::statement_dec},
+    statement_entry{"destroy", &K::statement_unrecognized},
+    statement_entry{"disconnect", &K::statement_unrecognized},
+    statement_entry{"displaytext", &K::statement_displaytext},
+    statement_entry{"do", &K::statement_do},
+    statement_entry{"doaction", &K::statement_doaction},
+    statement_entry{"dontprocess", &K::statement_dontprocess},
+    statement_entry{"enter", &K::statement_enter},
+    statement_entry{"exec", &K::statement_exec},
+    statement_entry{"flag", &K::statement_flag},
+    statement_entry{"font", &K::statement_unrecognized},
+    statement_entry{"for", &K::statement_for},
+    statement_entry{"foreground", &K::statement_foreground},
+    statement_entry{"give", &K::statement_give},
+    statement_entry{"goto", &K::statement_goto},
+    statement_entry{"helpclear", &K::statement_unrecognized},
+    statement_entry{"helpclose", &K::statement_unrecognized},
+    statement_entry{"helpdisplaytext", &K::statement_unrecognized},
+    statement_entry{"helpmsg", &K::statement_unrecognized},
+    statement_entry{"hide", &K::statement_hide},
+    statement_entry{"if", &K::statement_if},
+    statement_entry{"inc", &K::statement_inc},
+    statement_entry{"lose", &K::statement_lose},
+    statement_entry{"mailto", &K::statement_unrecognized},
+    statement_entry{"modvolume", &K::statement_unrecognized},
+    statement_entry{"move", &K::statement_move},
+    statement_entry{"msg", &K::statement_msg},
+    statement_entry{"msgto", &K::statement_unrecognized},
+    statement_entry{"outputoff", &K::statement_unrecognized},
+    statement_entry{"outputon", &K::statement_unrecognized},
+    statement_entry{"panes", &K::statement_unrecognized},
+    statement_entry{"pause", &K::statement_pause},
+    statement_entry{"picture", &K::statement_unrecognized},
+    statement_entry{"playerlose", &K::statement_playerlose},
+    statement_entry{"playerwin", &K::statement_playerwin},
+    statement_entry{"playmidi", &K::statement_unrecognized},
+    statement_entry{"playmod", &K::statement_unrecognized},
+    statement_entry{"playwav", &K::statement_unrecognized},
+    statement_entry{"property", &K::statement_property},
+    statement_entry{"repeat", &K::statement_repeat},
+    statement_entry{"return", &K::statement_return},
+    statement_entry{"reveal", &K::statement_reveal},
+    statement_entry{"say", &K::statement_say},
+    statement_entry{"set", &K::statement_set},
+    statement_entry{"setstring", &K::statement_setstring},
+    statement_entry{"setvar", &K::statement_setvar},
+    statement_entry{"shell", &K::statement_unrecognized},
+    statement_entry{"shellexe", &K::statement_unrecognized},
+    statement_entry{"show", &K::statement_show},
+    statement_entry{"speak", &K::statement_speak},
+    statement_entry{"stop", &K::statement_stop},
+    statement_entry{"timeroff", &K::statement_timeroff},
+    statement_entry{"timeron", &K::statement_timeron},
+    statement_entry{"type", &K::statement_unrecognized},
+    statement_entry{"wait", &K::statement_wait},
+    statement_entry{"with", &K::statement_unrecognized},
+};
+
+constexpr bool is_sorted_table()
+{
+    for (std::size_t i = 1; i < statement_table.size(); ++i)
+        if (!(statement_table[i - 1].keyword < statement_table[i].keyword))
+            return false;
+    return true;
+}
+static_assert(is_sorted_table(), "statement_table must stay sorted by keyword");
+
+statement_handler find_statement(std::string_view keyword)
+{
+    auto it = std::lower_bound(
+        statement_table.begin(), statement_table.end(), keyword,
+        [](const statement_entry& entry, std::string_view key) { return entry.keyword < key; });
+    if (it == statement_table.end() || it->keyword != keyword)
+        return &K::statement_unrecognized;
+    return it->handler;
+}
+
+// Counts one level of run_script for as long as it lives, whatever way the statement ends.
+class depth_guard {
+public:
+    explicit depth_guard(int& depth) : depth_(depth) { ++depth_; }
+    ~depth_guard() { --depth_; }
+    depth_guard(const depth_guard&) = delete;
+    depth_guard& operator=(const depth_guard&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+semicolon_split split_semicolon(const std::string& value)
+{
+    std::size_t semi = value.find(';');
+    if (semi == std::string::npos)
+        return {trim(value), "", false};
+    return {trim(value.substr(0, semi)), trim(value.substr(semi + 1)), true};
+}
+
+void keth_implementation::run_script(const std::string& line)
+{
+    std::string scratch;
+    run_script(line, scratch);
+}
+
+void keth_implementation::run_script(const std::string& line, std::string& return_value)
+{
+    depth_guard guard(script_depth);
+    if (script_depth > max_script_depth) {
+        gi->debug_print("Scripts nested more than " + string_int(max_script_depth) +
+                        " deep, abandoning " + line);
+        return;
+    }
+    // The fuzz harness's budget: once spent, every statement is a no-op until it is reset.
+    if (statement_budget >= 0) {
+        if (statement_budget == 0)
+            return;
+        if (--statement_budget == 0) {
+            gi->debug_print("Statement budget exhausted, abandoning the turn");
+            return;
+        }
+    }
+
+    trace("run_script: ", line, "\n");
+    unsigned tok_start = 0;
+    unsigned tok_end = 0;
+    std::string keyword = first_token(line, tok_start, tok_end);
+    if (keyword.empty())
+        return;
+    if (keyword[0] == '{')
+        return statement_braces(line, tok_end, return_value);
+    (this->*find_statement(keyword))(line, tok_end, return_value);
+}
+
+// { msg <a> } and {msg <a>} alike: the text between the first "{" and the last "}".
+void keth_implementation::statement_braces(const std::string& line, unsigned, std::string&)
+{
+    std::size_t open = line.find('{');
+    std::size_t close = line.rfind('}');
+    std::string inner;
+    if (close == std::string::npos || close < open)
+        inner = line.substr(open + 1);
+    else
+        inner = line.substr(open + 1, close - open - 1);
+    run_script(inner);
+}
+
+void keth_implementation::statement_unrecognized(const std::string& line, unsigned,
+                                                 std::string&)
+{
+    gi->debug_print("Unrecognized script " + line);
+}

@@ -1,0 +1,237 @@
+// variables.cpp: the game's numeric and string variables, their array elements and onchange.
+#include <string>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+constexpr int undefined_int = -32767;
+// No real game comes near either bound; both only stop game text from exhausting memory
+// or the stack.
+constexpr int max_element_index = 1000000;
+constexpr int max_index_nesting = 64;
+
+enum class RefKind { Plain, Element, Bad };
+
+// A variable name as written: plain, base[index], or a "[" without the closing "]".
+struct VarRef {
+    RefKind kind = RefKind::Plain;
+    std::string base;
+    std::string index;
+};
+
+VarRef split_var_ref(const std::string& name)
+{
+    auto open = name.find('[');
+    if (open == std::string::npos)
+        return {RefKind::Plain, name, ""};
+    if (name.back() != ']')
+        return {RefKind::Bad, name, ""};
+    return {RefKind::Element, name.substr(0, open), name.substr(open + 1, name.size() - open - 2)};
+}
+
+bool all_digits(const std::string& s)
+{
+    for (char c : s) {
+        if (!is_digit(c))
+            return false;
+    }
+    return true;
+}
+
+template <class Record>
+Record* find_var(std::vector<Record>& vars, const std::string& name)
+{
+    for (auto& var : vars) {
+        if (var.name == name)
+            return &var;
+    }
+    return nullptr;
+}
+
+template <class Record>
+bool has_var(const std::vector<Record>& vars, const std::string& name)
+{
+    for (const auto& var : vars) {
+        if (var.name == name)
+            return true;
+    }
+    return false;
+}
+
+bool index_in_bounds(int index)
+{
+    return index >= 0 && index <= max_element_index;
+}
+
+}  // namespace
+
+int keth_implementation::eval_var_index(const std::string& name, const std::string& index_text,
+                                        int depth)
+{
+    if (all_digits(index_text))
+        return parse_int(index_text);
+    if (depth >= max_index_nesting) {
+        gi->debug_print("Array index nested too deeply in " + name);
+        return undefined_int;
+    }
+    return get_ivar_nested(index_text, depth + 1);
+}
+
+int keth_implementation::get_ivar_nested(const std::string& name, int depth)
+{
+    VarRef ref = split_var_ref(name);
+    switch (ref.kind) {
+    case RefKind::Plain:
+        return get_ivar(name, 0);
+    case RefKind::Bad:
+        trace("get_ivar: Badly formatted name ", name, "\n");
+        return undefined_int;
+    case RefKind::Element:
+        break;
+    }
+    trace("get_ivar: ", name, " is element [", ref.index, "] of ", ref.base, "\n");
+    return get_ivar(ref.base, eval_var_index(name, ref.index, depth));
+}
+
+int keth_implementation::get_ivar(const std::string& name)
+{
+    return get_ivar_nested(name, 0);
+}
+
+int keth_implementation::get_ivar(const std::string& name, int index)
+{
+    const IVarRecord* var = find_var(state.ivars, name);
+    if (!var) {
+        trace("get_ivar: Tried to read undefined int '", name, "' [", index, "]\n");
+        return undefined_int;
+    }
+    // A negative index reads past the end, as any index beyond the last element does.
+    return var->get(static_cast<unsigned>(index));
+}
+
+std::string keth_implementation::get_svar(const std::string& name)
+{
+    VarRef ref = split_var_ref(name);
+    switch (ref.kind) {
+    case RefKind::Plain:
+        return get_svar(name, 0);
+    case RefKind::Bad:
+        trace("get_svar: Badly formatted name ", name, "\n");
+        return "";
+    case RefKind::Element:
+        break;
+    }
+    trace("get_svar: ", name, " is element [", ref.index, "] of ", ref.base, "\n");
+    return get_svar(ref.base, eval_var_index(name, ref.index, 0));
+}
+
+std::string keth_implementation::get_svar(const std::string& name, int index)
+{
+    const SVarRecord* var = find_var(state.svars, name);
+    if (!var) {
+        trace("get_svar(,): Tried to read undefined string '", name, "' [", index, "]\n");
+        return "";
+    }
+    return var->get(static_cast<unsigned>(index));
+}
+
+void keth_implementation::set_ivar(const std::string& name, int value)
+{
+    VarRef ref = split_var_ref(name);
+    switch (ref.kind) {
+    case RefKind::Plain:
+        set_ivar(name, 0, value);
+        return;
+    case RefKind::Bad:
+        trace("set_ivar: Badly formatted name ", name, "\n");
+        return;
+    case RefKind::Element:
+        set_ivar(ref.base, eval_var_index(name, ref.index, 0), value);
+        return;
+    }
+}
+
+void keth_implementation::set_ivar(const std::string& name, int index, int value)
+{
+    if (!index_in_bounds(index)) {
+        gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
+        return;
+    }
+    IVarRecord* var = find_var(state.ivars, name);
+    if (!var) {
+        if (has_var(state.svars, name)) {
+            gi->debug_print("Defining " + name + " as numeric variable when there is already "
+                            "a string variable of that name.");
+            return;
+        }
+        state.ivars.push_back(IVarRecord{{}, name});
+        var = &state.ivars.back();
+    }
+    var->set(static_cast<unsigned>(index), value);
+    if (index == 0)
+        run_onchange(name);
+}
+
+void keth_implementation::set_svar(const std::string& name, const std::string& value)
+{
+    VarRef ref = split_var_ref(name);
+    switch (ref.kind) {
+    case RefKind::Plain:
+        set_svar(name, 0, value);
+        return;
+    case RefKind::Bad:
+        trace("set_svar: Badly formatted name ", name, "\n");
+        return;
+    case RefKind::Element:
+        set_svar(ref.base, eval_var_index(name, ref.index, 0), value);
+        return;
+    }
+}
+
+void keth_implementation::set_svar(const std::string& name, int index, const std::string& value)
+{
+    if (!index_in_bounds(index)) {
+        gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
+        return;
+    }
+    SVarRecord* var = find_var(state.svars, name);
+    if (!var) {
+        if (has_var(state.ivars, name)) {
+            gi->debug_print("Defining " + name + " as string variable when there is already "
+                            "a numeric variable of that name.");
+            return;
+        }
+        state.svars.push_back(SVarRecord{{}, name});
+        var = &state.svars.back();
+    }
+    var->set(static_cast<unsigned>(index), value);
+    if (index == 0)
+        run_onchange(name);
+}
+
+// Runs on every write of element 0, even when the value is unchanged; the script may write
+// variables again, and run_script's own depth limit bounds that.
+void keth_implementation::run_onchange(const std::string& name)
+{
+    unsigned count = gf.block_count("variable");
+    for (unsigned b = 0; b < count; ++b) {
+        const KethBlock& block = gf.block("variable", b);
+        if (block.name != name)
+            continue;
+        std::string script;
+        for (const std::string& line : block.lines) {
+            unsigned tok_start = 0;
+            unsigned tok_end = 0;
+            if (first_token(line, tok_start, tok_end) != "onchange")
+                continue;
+            script = tok_end + 1 < line.size() ? trim(line.substr(tok_end + 1)) : "";
+        }
+        if (!script.empty())
+            run_script(script);
+    }
+}

@@ -1,0 +1,205 @@
+// keth-state.cpp: the state records and the initial state built from a loaded game.
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "state/keth-state.h"
+
+#include "gamefile/kethfile.h"
+#include "interface/keth-interface.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+PropertyRecord::PropertyRecord(std::string name, std::string data)
+    : name(std::move(name)), data(std::move(data))
+{
+}
+
+ExitRecord::ExitRecord(std::string src, std::string dest)
+    : src(std::move(src)), dest(std::move(dest))
+{
+}
+
+namespace {
+
+// Grows list so that index is valid; computed in size_t so that the largest index cannot wrap.
+template <class T>
+void grow_to(std::vector<T>& list, unsigned index)
+{
+    std::size_t needed = static_cast<std::size_t>(index) + 1;
+    if (list.size() < needed)
+        list.resize(needed);
+}
+
+}  // namespace
+
+unsigned SVarRecord::size() const
+{
+    return static_cast<unsigned>(data.size());
+}
+
+int SVarRecord::max() const
+{
+    return static_cast<int>(size()) - 1;
+}
+
+std::string SVarRecord::get(unsigned index) const
+{
+    return index < size() ? data[index] : std::string("!");
+}
+
+void SVarRecord::set(unsigned index, const std::string& value)
+{
+    grow_to(data, index);
+    data[index] = value;
+}
+
+unsigned IVarRecord::size() const
+{
+    return static_cast<unsigned>(data.size());
+}
+
+int IVarRecord::max() const
+{
+    return static_cast<int>(size()) - 1;
+}
+
+int IVarRecord::get(unsigned index) const
+{
+    return index < size() ? data[index] : -32767;
+}
+
+void IVarRecord::set(unsigned index, int value)
+{
+    grow_to(data, index);
+    data[index] = value;
+}
+
+namespace {
+
+void add_game_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
+{
+    for (unsigned i = 0; i < gf.block_count("game"); ++i)
+        objs.push_back({"game", "", false, true});
+}
+
+void add_room_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
+{
+    for (unsigned i = 0; i < gf.block_count("room"); ++i)
+        objs.push_back({gf.block("room", i).name, "", true, true});
+}
+
+// The block keeps its enclosing room in parameter form, brackets and all.
+std::string enclosing_room(const KethBlock& block)
+{
+    return is_param(block.parent) ? param_contents(block.parent) : block.parent;
+}
+
+void add_object_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
+{
+    for (unsigned i = 0; i < gf.block_count("object"); ++i) {
+        const KethBlock& block = gf.block("object", i);
+        objs.push_back({block.name, enclosing_room(block), false, false});
+    }
+}
+
+TimerRecord read_timer(KethInterface* gi, const KethBlock& block)
+{
+    std::string interval;
+    std::string status;
+    for (const std::string& line : block.lines) {
+        unsigned t1 = 0;
+        unsigned t2 = 0;
+        std::string tok = first_token(line, t1, t2);
+        if (tok == "interval") {
+            tok = next_token(line, t1, t2);
+            if (is_param(tok))
+                interval = param_contents(tok);
+            else
+                gi->debug_print(nonparam("interval", line));
+        } else if (tok == "enabled" || tok == "disabled") {
+            if (!status.empty())
+                gi->debug_print("Repeated status for timer");
+            else
+                status = tok;
+        } else if (tok != "action") {
+            gi->debug_print("Bad timer line " + line);
+        }
+    }
+    // A negative interval wraps to a huge one, as the unsigned tick counters always did.
+    unsigned ticks = static_cast<unsigned>(parse_int(interval));
+    return {block.name, status == "enabled", ticks, ticks};
+}
+
+void add_timer_records(KethInterface* gi, const KethFile& gf, std::vector<TimerRecord>& timers)
+{
+    for (unsigned i = 0; i < gf.block_count("timer"); ++i)
+        timers.push_back(read_timer(gi, gf.block("timer", i)));
+}
+
+void read_variable_type(KethInterface* gi, const KethBlock& block, const std::string& line,
+                        const std::string& word, std::string& type)
+{
+    if (word.empty())
+        gi->debug_print("Missing variable type in " + block_text(block));
+    else if (!type.empty())
+        gi->debug_print("Redefining var. type in " + block_text(block));
+    else if (word == "numeric" || word == "string")
+        type = word;
+    else
+        gi->debug_print("Bad var. type " + line);
+}
+
+void add_variable_record(KethInterface* gi, const KethBlock& block, KethState& state)
+{
+    std::string type;
+    std::string value;
+    for (unsigned n = 0; n < block.lines.size(); ++n) {
+        const std::string& line = block.lines[n];
+        trace("    line ", n, ": ", line, "\n");
+        unsigned t1 = 0;
+        unsigned t2 = 0;
+        std::string tok = first_token(line, t1, t2);
+        if (tok == "type") {
+            read_variable_type(gi, block, line, next_token(line, t1, t2), type);
+        } else if (tok == "value") {
+            tok = next_token(line, t1, t2);
+            if (is_param(tok))
+                value = param_contents(tok);
+            else
+                gi->debug_print("Expected parameter in " + line);
+        } else if (tok != "display" && tok != "onchange") {
+            gi->debug_print("Bad var. line: " + line);
+        }
+    }
+    if (type.empty() || type == "numeric")
+        state.ivars.push_back({{parse_int(value)}, block.name});
+    else
+        state.svars.push_back({{value}, block.name});
+}
+
+void add_variable_records(KethInterface* gi, const KethFile& gf, KethState& state)
+{
+    for (unsigned i = 0; i < gf.block_count("variable"); ++i) {
+        const KethBlock& block = gf.block("variable", i);
+        trace("  variable ", i, ": ", block);
+        add_variable_record(gi, block, state);
+    }
+}
+
+}  // namespace
+
+KethState::KethState(KethInterface* gi, const KethFile& gf)
+{
+    trace("KethState::KethState()\n");
+    add_game_records(gf, objs);
+    trace("KethState::KethState() done setting game\n");
+    add_room_records(gf, objs);
+    trace("KethState::KethState() done setting rooms\n");
+    add_object_records(gf, objs);
+    trace("KethState::KethState() done setting objects\n");
+    add_timer_records(gi, gf, timers);
+    trace("KethState::KethState() done with timers\n");
+    add_variable_records(gi, gf, *this);
+    trace("KethState::KethState() done with variables\n");
+}

@@ -1,0 +1,165 @@
+// objects.cpp: object properties, actions and locations as the state changes them at run time.
+#include <string>
+#include <vector>
+
+#include "interface/keth-interface.h"
+#include "runner/keth-impl.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+// Object records are kept one per name; the first of a name is the one that counts.
+ObjectRecord* find_obj_record(std::vector<ObjectRecord>& objs, const std::string& obj)
+{
+    for (ObjectRecord& record : objs)
+        if (record.name == obj)
+            return &record;
+    return nullptr;
+}
+
+// The visibility words that change what the room lists and what the side panes show.
+bool is_visibility_text(const std::string& text)
+{
+    return text == "hidden" || text == "not hidden" || text == "invisible" ||
+           text == "not invisible";
+}
+
+enum class PropertyVerdict { Silent, Unset, Set };
+
+// What one "properties ..." record says about prop; value is filled in when it is set.
+PropertyVerdict read_property_record(const std::string& data, const std::string& prop,
+                                     std::string& value)
+{
+    const std::string key = "properties " + prop;
+    if (data == "properties not " + prop)
+        return PropertyVerdict::Unset;
+    if (data == key) {
+        value.clear();
+        return PropertyVerdict::Set;
+    }
+    std::string::size_type eq = data.find('=');
+    if (eq != std::string::npos && data.compare(0, eq, key) == 0) {
+        value = data.substr(eq + 1);
+        return PropertyVerdict::Set;
+    }
+    return PropertyVerdict::Silent;
+}
+
+// The script of an "action <name> script" record when it names action.
+bool read_action_record(const std::string& data, const std::string& action, std::string& script)
+{
+    unsigned t1 = 0;
+    unsigned t2 = 0;
+    if (first_token(data, t1, t2) != "action")
+        return false;
+    std::string tok = next_token(data, t1, t2);
+    if (!is_param(tok) || param_contents(tok) != action)
+        return false;
+    script = trim(data.substr(t2));
+    return true;
+}
+
+}  // namespace
+
+bool keth_implementation::get_obj_property(const std::string& obj, const std::string& prop,
+                                           std::string& value)
+{
+    for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
+        if (it->name != obj)
+            continue;
+        switch (read_property_record(it->data, prop, value)) {
+        case PropertyVerdict::Unset:
+            value = "!";
+            return false;
+        case PropertyVerdict::Set:
+            return true;
+        case PropertyVerdict::Silent:
+            break;
+        }
+    }
+    return gf.get_obj_property(obj, prop, value);
+}
+
+bool keth_implementation::has_obj_property(const std::string& obj, const std::string& prop)
+{
+    std::string ignored;
+    return get_obj_property(obj, prop, ignored);
+}
+
+// There is no "not" form for actions: a run-time record adds or replaces, never removes.
+bool keth_implementation::get_obj_action(const std::string& obj, const std::string& action,
+                                         std::string& script)
+{
+    trace("get_obj_action (", obj, ", ", action, ")\n");
+    for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
+        if (it->name == obj && read_action_record(it->data, action, script)) {
+            trace("  g_o_a: returning true, \"", script, "\".\n");
+            return true;
+        }
+    }
+    return gf.get_obj_action(obj, action, script);
+}
+
+bool keth_implementation::has_obj_action(const std::string& obj, const std::string& action)
+{
+    std::string ignored;
+    return get_obj_action(obj, action, ignored);
+}
+
+void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
+{
+    state.props.emplace_back(obj, "properties " + text);
+    if (is_visibility_text(text)) {
+        gi->update_sidebars();
+        set_object_vars();
+    }
+}
+
+void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
+{
+    state.props.emplace_back(obj, "action " + text);
+}
+
+std::string keth_implementation::get_obj_parent(const std::string& obj)
+{
+    const ObjectRecord* record = find_obj_record(state.objs, obj);
+    if (record == nullptr) {
+        gi->debug_print("Tried to find parent of nonexistent object " + obj);
+        return "";
+    }
+    return record->parent;
+}
+
+std::string keth_implementation::displayed_name(const std::string& obj)
+{
+    std::string alias;
+    return get_obj_property(obj, "alias", alias) ? alias : obj;
+}
+
+// Any destination is taken as it is: "inventory", a room, or another object.
+void keth_implementation::move(const std::string& obj, const std::string& dest)
+{
+    ObjectRecord* record = find_obj_record(state.objs, obj);
+    if (record == nullptr) {
+        gi->debug_print("Tried to move nonexistent object " + obj);
+        return;
+    }
+    record->parent = dest;
+    gi->update_sidebars();
+    set_object_vars();
+}
+
+// The room's variables are set before its script runs, so the script can read them.
+void keth_implementation::goto_room(const std::string& room)
+{
+    state.location = room;
+    set_room_vars();
+    set_doorway_vars();
+    set_lookdesc_var();
+    set_object_vars();
+    std::string script;
+    if (get_obj_action(room, "script", script))
+        run_script(script);
+    describe_room();
+}

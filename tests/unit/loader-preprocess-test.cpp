@@ -1,0 +1,117 @@
+// loader-preprocess-test.cpp: line splitting and the four preprocessing phases of source text.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gamefile/readfile.h"
+#include "support/gamefile-load.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct TextCase {
+    const char* name;
+    std::string input;
+    Lines expected;
+};
+
+}  // namespace
+
+TEST(LoaderSplitLines, LineEnds)
+{
+    const TextCase cases[] = {
+        {"empty", "", {}},
+        {"no end", "a", {"a"}},
+        {"blank line kept", "a\n\nb", {"a", "", "b"}},
+        {"final end adds nothing", "a\n", {"a"}},
+        {"mixed ends", "a\r\nb\rc\n", {"a", "b", "c"}},
+        {"cr cr is two ends", "a\r\rb", {"a", "", "b"}},
+        {"lf cr is two ends", "a\n\rb", {"a", "", "b"}},
+        {"only ends", "\n\r\n", {"", ""}},
+        {"high bytes", "caf\xe9\n\xff", {"caf\xe9", "\xff"}},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(split_lines(c.input), c.expected) << c.name;
+}
+
+TEST(LoaderPreprocess, Phases)
+{
+    const TextCase cases[] = {
+        {"condition is form", "if (a = b) then msg <x>", {"if is <a;b> then msg <x>"}},
+        {"conditions with and", "if ( score >= 10 ) and (x != 1) then",
+         {"if is <score;gt=;10> and is <x;!=;1> then"}},
+        {"less or equal", "if (a<=b)", {"if is <a;lt=;b>"}},
+        {"or and less", "if (a < b) or (c > d) then", {"if is <a;lt;b> or is <c;gt;d> then"}},
+        {"group without operator kept", "if (abc) then", {"if (abc) then"}},
+        {"empty group kept", "if () then", {"if () then"}},
+        {"not before group kept", "if not (a = b) then", {"if not (a = b) then"}},
+        {"group after other word kept", "while (a = b)", {"while (a = b)"}},
+        {"first operator in table order wins", "if (a = b != c)", {"if is <a = b;!=;c>"}},
+        {"comment after condition", "if (x=1) then msg <yes> ' check",
+         {"if is <x;1> then msg <yes>"}},
+        {"whole-line comment dropped", "' a comment\nmsg <x>", {"msg <x>"}},
+        {"apostrophe in parameter", "msg <don't>", {"msg <don't>"}},
+        {"apostrophe inside word", "say don't 'go", {"say don't"}},
+        {"trimmed and blank lines dropped", "  a  \n\n\t\nb", {"a", "b"}},
+        {"else joined", "if x then y\n  else z", {"if x then y else z"}},
+        {"else first line kept", "else z", {"else z"}},
+        {"text block exempt", "define text <t>\n  ' kept {\n\n  else x\nend define",
+         {"define text <t>", "  ' kept {", "", "  else x", "end define"}},
+        {"synonyms block exempt", "define synonyms\n a = b ' c\n end define ",
+         {"define synonyms", " a = b ' c", "end define"}},
+        {"text block opener untouched", "  define text <t> ' no\nx\nend define",
+         {"  define text <t> ' no", "x", "end define"}},
+        {"conditions rewritten in text", "define text <t>\nif (a=b) then\nend define",
+         {"define text <t>", "if is <a;b> then", "end define"}},
+        {"balanced braces kept", "msg {a} b", {"msg {a} b"}},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
+}
+
+TEST(LoaderPreprocess, BracesBecomeProcedures)
+{
+    const TextCase cases[] = {
+        {"one block", "take {\nmsg <a>\n}",
+         {"take do <!intproc1>", "define procedure <!intproc1>", "msg <a>", "end define"}},
+        {"if and else blocks joined", "if <a;b> then {\nx\n}\nelse {\ny\n}",
+         {"if <a;b> then do <!intproc1> else do <!intproc2>",
+          "define procedure <!intproc1>", "x", "end define",
+          "define procedure <!intproc2>", "y", "end define"}},
+        {"text on brace lines", "script { one\ntwo\nthree } dropped",
+         {"script do <!intproc1>", "define procedure <!intproc1>", "one", "two", "three",
+          "end define"}},
+        {"nested blocks extracted in turn", "a {\nb {\nc\n}\n}",
+         {"a do <!intproc1>", "define procedure <!intproc1>", "b do <!intproc2>",
+          "end define", "define procedure <!intproc2>", "c", "end define"}},
+        {"braces in text blocks ignored", "define text <t>\n{\nend define",
+         {"define text <t>", "{", "end define"}},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
+}
+
+TEST(LoaderPreprocess, UnclosedBraceFails)
+{
+    EXPECT_EQ(load_error("define game <g>\nstartscript {\nmsg <a>\nend define\n"),
+              "Braces Unbalanced");
+    // The closing brace must stand among the file's own lines.
+    EXPECT_EQ(load_error("a {\n"), "Braces Unbalanced");
+    // "} else {" keeps the depth, so its block is read as opened inside the first one.
+    EXPECT_EQ(load_error("a {\nx\n} else {\ny\n}\n"), "Braces Unbalanced");
+    // A block closed by a "{" from below zero reopens on its last line.
+    EXPECT_EQ(load_error("a {\n}}\nb {\nc\n"), "Braces Unbalanced");
+}
+
+TEST(LoaderPreprocess, ProceduresComeAfterAllOthers)
+{
+    KethFile file = load_text("define object <lamp>\ntake {\nmsg <a>\n}\nend define\n"
+                              "define procedure <mine>\nx\nend define\n");
+    EXPECT_EQ(block_lines(file, "object", "lamp"), Lines{"action <take> do <!intproc1>"});
+    ASSERT_EQ(file.block_count("procedure"), 2u);
+    EXPECT_EQ(file.block("procedure", 0).name, "mine");
+    EXPECT_EQ(file.block("procedure", 1).name, "!intproc1");
+    EXPECT_EQ(file.block("procedure", 1).lines, Lines{"msg <a>"});
+}
