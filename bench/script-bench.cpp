@@ -1,9 +1,9 @@
 // script-bench.cpp: statements per second of a counting loop, with traces off.
 //
-// Usage: script-bench [passes] [--command]. Each pass of the loop runs four statements
+// Usage: script-bench [passes] [--direct]. Each pass of the loop runs four statements
 // (inc, set with a substitution, a condition, setstring with a substitution) through a
-// procedure. With --command the loop is started by typing a command of the game, as a
-// player would; without it the loop statement is run directly on the loaded game.
+// procedure. The loop is started by typing a command of the game, as a player would; with
+// --direct the loop statement is run straight on the loaded game, without starting it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -69,10 +69,10 @@ std::string bench_game(long passes)
 int main(int argc, char** argv)
 {
     long passes = 250000;
-    bool by_command = false;
+    bool by_command = true;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--command") == 0)
-            by_command = true;
+        if (std::strcmp(argv[i], "--direct") == 0)
+            by_command = false;
         else
             passes = std::atol(argv[i]);
     }
@@ -91,6 +91,7 @@ int main(int argc, char** argv)
         engine.state.running = true;
     }
 
+    gi.diagnostics = 0;  // the game's own start-up complaints are not the loop's
     auto start = std::chrono::steady_clock::now();
     if (by_command)
         engine.run_command("count");

@@ -28,7 +28,8 @@ std::ostream& operator<<(std::ostream& out, const match_binding& binding);
 std::ostream& operator<<(std::ostream& out, const std::vector<match_binding>& bindings);
 std::ostream& operator<<(std::ostream& out, const match_rv& result);
 
-// Lazy, exhaustive backtracking; throws KethError on a "#" without its partner.
+// Lazy, exhaustive backtracking; throws KethError on a "#" without its partner. Literal
+// text compares with ASCII case folded, so a capitalised pattern matches typed input.
 match_rv match_command(const std::string& input, const std::string& pattern);
 match_rv match_command_at(const std::string& input, unsigned input_pos,
                           const std::string& pattern, unsigned pattern_pos, match_rv acc);

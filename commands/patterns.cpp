@@ -1,6 +1,5 @@
 // patterns.cpp: command patterns, the matcher, and the game's own command lines.
 #include <cstdint>
-#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -237,7 +236,10 @@ match_rv search(const std::string& input, unsigned i, const std::string& pattern
 match_rv match_command_at(const std::string& input, unsigned input_pos,
                           const std::string& pattern, unsigned pattern_pos, match_rv acc)
 {
-    if (input_pos > input.size() || pattern_pos > pattern.size())
+    // Positions are 32-bit; no command or pattern comes near that, but none may wrap.
+    constexpr size_t limit = pattern_vars::npos;
+    if (input.size() >= limit || pattern.size() >= limit || input_pos > input.size() ||
+        pattern_pos > pattern.size())
         return match_rv();
     return search(input, input_pos, pattern, pattern_pos, std::move(acc));
 }

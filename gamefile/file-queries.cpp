@@ -15,29 +15,31 @@
 namespace {
 
 // A game's type chain may loop (a type naming itself) or fan out (one type named twice at
-// every level). The walk is cut at a repeated type, below a fixed depth and after a fixed
-// number of type visits per question, so a strange file costs little and overflows nothing.
+// every level). The walk is cut at a repeated type, below a fixed depth and once it has read
+// a fixed number of type lines for one question, so a strange file costs little and
+// overflows nothing.
 constexpr std::size_t max_type_depth = 32;
-constexpr unsigned max_type_visits = 1024;
+constexpr std::size_t max_type_lines = 1 << 16;
 
 struct TypeWalk {
     std::vector<std::string> chain;
-    unsigned visits = 0;
+    std::size_t lines_read = 0;
 };
 
-// Enters type t on the walk, or says with a trace why it is cut.
-bool enter_type(TypeWalk& walk, const std::string& t)
+// Enters type t, whose block holds lines lines, on the walk, or says with a trace why the
+// walk is cut there.
+bool enter_type(TypeWalk& walk, const std::string& t, std::size_t lines)
 {
     if (std::find(walk.chain.begin(), walk.chain.end(), t) != walk.chain.end()) {
         trace("Type <", t, "> inherits from itself; the chain is cut there\n");
         return false;
     }
-    if (walk.chain.size() >= max_type_depth || walk.visits >= max_type_visits) {
+    if (walk.chain.size() >= max_type_depth || lines + 1 > max_type_lines - walk.lines_read) {
         trace("Type chain too long at <", t, ">; the chain is cut there\n");
         return false;
     }
     walk.chain.push_back(t);
-    ++walk.visits;
+    walk.lines_read += lines + 1;
     return true;
 }
 
@@ -64,7 +66,7 @@ void walk_type_property(const KethFile& file, const std::string& t, const std::s
         trace("Object of nonexistent type ", t, "\n");
         return;
     }
-    if (!enter_type(walk, t))
+    if (!enter_type(walk, t, block->lines.size()))
         return;
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
@@ -93,7 +95,7 @@ void walk_type_keys(const KethFile& file, const std::string& t, std::set<std::st
                     TypeWalk& walk)
 {
     const KethBlock* block = file.find_by_name("type", t);
-    if (!block || !enter_type(walk, t))
+    if (!block || !enter_type(walk, t, block->lines.size()))
         return;
     for (const std::string& line : block->lines) {
         std::string inherited;
@@ -272,7 +274,7 @@ void KethFile::get_type_action(const std::string& type, const std::string& actio
     }
     // Inherited types are searched by the property walk, which is bounded on its own.
     TypeWalk walk;
-    enter_type(walk, type);
+    enter_type(walk, type, block->lines.size());
     for (const std::string& line : block->lines) {
         trace("    Comparing vs. line <", line, ">\n");
         unsigned ts = 0;

@@ -60,8 +60,24 @@ void strip_comments(std::vector<std::string>& lines)
     }
 }
 
+// The position of the "}" at which the running depth first falls to 0, or npos with depth
+// updated to the line's end. A block thus closes at its own brace, so "} else {" both closes
+// one block and opens the next, as game editors write it.
+std::size_t closing_brace(const std::string& line, int& depth)
+{
+    for (std::size_t pos = 0; pos < line.size(); ++pos) {
+        if (line[pos] == '{') {
+            ++depth;
+        } else if (line[pos] == '}' && --depth == 0) {
+            return pos;
+        }
+    }
+    return std::string::npos;
+}
+
 // Moves the script block opened on lines[i] to the end of lines as a procedure and leaves
-// its call in mid. Returns the index of the block's closing line.
+// its call in mid. Returns the index of the last line it used; when the closing line goes
+// on with an "else", that rest replaces the line and is walked next.
 std::size_t extract_braces(std::vector<std::string>& lines, std::size_t i, unsigned k,
                            std::vector<std::string>& mid)
 {
@@ -75,22 +91,25 @@ std::size_t extract_braces(std::vector<std::string>& lines, std::size_t i, unsig
 
     int depth = brace_depth(opening, 0);
     std::size_t j = i + 1;
-    for (; j < n && depth != 0; ++j) {
-        depth = brace_depth(lines[j], depth);
-        if (depth != 0) {
-            // The line is walked again at its new place, never at its old one.
-            std::string moved = std::move(lines[j]);
-            lines.push_back(std::move(moved));
-        }
+    std::size_t close = std::string::npos;
+    for (; j < n; ++j) {
+        close = closing_brace(lines[j], depth);
+        if (close != std::string::npos)
+            break;
+        // The line is walked again at its new place, never at its old one.
+        std::string moved = std::move(lines[j]);
+        lines.push_back(std::move(moved));
     }
-    if (depth != 0) {
+    if (close == std::string::npos) {
         trace("Braces Unbalanced", "\n");
         throw KethError("Braces Unbalanced");
     }
-    const std::string closing = lines[j - 1];
-    // A block that a "{" closes from below zero has no "}" on its last line: keep it all.
-    lines.push_back(closing.substr(0, closing.rfind('}')));
+    std::string rest = lines[j].substr(close + 1);
+    lines.push_back(lines[j].substr(0, close));
     lines.push_back("end define");
+    if (get_token(rest) != "else")
+        return j;
+    lines[j] = std::move(rest);
     return j - 1;
 }
 

@@ -1,11 +1,14 @@
 // story.cpp: the two Glk windows and what goes into them: decoded game text, paging, prompts.
 #include "glk/story.h"
 
+#include <chrono>
 #include <vector>
 
+#include "glk/unseen.h"
 #include "interface/cp1252.h"
 #include "runner/keth-runner.h"
 
+bool timers_supported = false;
 winid_t main_window = nullptr;
 winid_t input_window = nullptr;
 strid_t input_stream = nullptr;
@@ -13,6 +16,8 @@ strid_t input_stream = nullptr;
 namespace {
 
 constexpr glui32 line_max = 199;
+constexpr glui32 tick_ms = 1000;
+constexpr glui32 paging_poll_ms = 100;
 constexpr int tab_width = 8;
 // Words wrap before the last column; counting a line as full this early errs towards
 // paging, which costs at most one key press, never unreadable text.
@@ -21,6 +26,9 @@ constexpr int wrap_slack = 12;
 // Screen rows written to the main window since the player last saw all of it.
 int unseen_rows = 0;
 int column = 0;
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point last_tick = Clock::now();
 
 void count_char(glui32 ch)
 {
@@ -39,39 +47,61 @@ void count_char(glui32 ch)
     }
 }
 
-bool story_needs_paging()
+// An overestimate costs a tenth of a second: the first poll finds nothing below the view.
+bool story_may_need_paging()
 {
     glui32 height = 0;
     glk_window_get_size(main_window, nullptr, &height);
-    return unseen_rows + 1 >= static_cast<int>(height);
+    return 2 * (unseen_rows + 1) >= static_cast<int>(height);
 }
 
 // Typed keys that a line may start with; the rest (Enter, space, special keys) only page.
 bool is_line_start_key(glui32 key)
 {
-    return key > ' ' && key < keycode_MAXVAL_START && cp1252_from_code_point(key).has_value();
+    return key > ' ' && cp1252_from_code_point(key).has_value();
+}
+
+// Engine ticks stay about a second apart while the Glk timer runs faster for paging.
+void deliver_tick(KethRunner* runner)
+{
+    if (!runner || Clock::now() - last_tick < std::chrono::milliseconds(900))
+        return;
+    last_tick = Clock::now();
+    runner->tick_timers();
 }
 
 // GlkTerm pages a long text only while its window has the keyboard focus, and focus
-// follows input requests: so the main window gets a key request until the player has
-// paged to the end. A printable key that ends the wait starts the next line.
+// follows input requests: so the main window asks for a key until the player has paged
+// to the end. A quick timer notices the end, so the prompt comes with the last page; a
+// printable key that ends the wait starts the next line.
 glui32 page_story(KethRunner* runner)
 {
-    if (!story_needs_paging())
+    if (!story_may_need_paging())
         return 0;
     input_show("[More]");
     glk_request_char_event_uni(main_window);
+    if (timers_supported)
+        glk_request_timer_events(paging_poll_ms);
+    glui32 key = 0;
     event_t ev;
     for (;;) {
         glk_select(&ev);
-        if (ev.type == evtype_CharInput && ev.win == main_window)
+        if (ev.type == evtype_CharInput && ev.win == main_window) {
+            key = ev.val1;
             break;
-        if (ev.type == evtype_Timer && runner)
-            runner->tick_timers();
+        }
+        if (ev.type == evtype_Timer) {
+            deliver_tick(runner);
+            if (!window_has_text_below(main_window)) {
+                glk_cancel_char_event(main_window);
+                break;
+            }
+        }
     }
+    if (timers_supported)
+        glk_request_timer_events(tick_ms);
     unseen_rows = 0;
-    column = 0;
-    return is_line_start_key(ev.val1) ? ev.val1 : 0;
+    return is_line_start_key(key) ? key : 0;
 }
 
 std::vector<glui32> to_glk_text(const std::string& text)
@@ -126,14 +156,13 @@ std::string story_read_line(const std::string& prompt, KethRunner* runner)
         buffer[initlen++] = first_key;
     glk_request_line_event_uni(input_window, buffer, line_max, initlen);
     unseen_rows = 0;
-    column = 0;
     event_t ev;
     for (;;) {
         glk_select(&ev);
         if (ev.type == evtype_LineInput && ev.win == input_window)
             break;
-        if (ev.type == evtype_Timer && runner)
-            runner->tick_timers();
+        if (ev.type == evtype_Timer)
+            deliver_tick(runner);
     }
     glui32 len = ev.val1 > line_max ? line_max : ev.val1;
     return cp1252_encode(std::u32string(buffer, buffer + len));

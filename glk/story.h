@@ -13,6 +13,8 @@ class KethRunner;
 extern winid_t main_window;
 extern winid_t input_window;
 extern strid_t input_stream;
+// Set by glk_main from the library's gestalt, before timer events are requested.
+extern bool timers_supported;
 
 // Game text (Windows-1252 bytes) into the main window, tabs expanded, CR dropped.
 void story_put(const std::string& bytes);

@@ -188,9 +188,7 @@ int main(int argc, char** argv)
     KethPlainInterface gi(input, styles, opts.diagnostics);
     std::unique_ptr<KethRunner> runner(make_runner(&gi));
 
-    gi.keep_diagnostics = true;
     runner->set_game(opts.game);
-    gi.keep_diagnostics = false;
     if (auto reason = start_failure(gi, *static_cast<keth_implementation*>(runner.get()))) {
         std::fflush(stdout);
         std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(), reason->c_str());

@@ -122,8 +122,7 @@ std::string KethPlainInterface::get_string()
 
 void KethPlainInterface::debug_print(const std::string& text)
 {
-    if (keep_diagnostics)
-        kept_diagnostics.push_back(text);
+    last_diagnostic = text;
     if (diagnostics_)
         KethInterface::debug_print(text);
 }

@@ -27,9 +27,8 @@ public:
 
     // Why the last get_file gave nothing; empty when it read the file.
     std::string file_error;
-    // Every debug_print text, kept while keep_diagnostics is set (during set_game).
-    bool keep_diagnostics = false;
-    std::vector<std::string> kept_diagnostics;
+    // The last debug_print text: the reason given when a game does not start.
+    std::string last_diagnostic;
 
 private:
     PlainInput& input_;

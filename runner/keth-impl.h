@@ -41,6 +41,22 @@ public:
     // the tests cannot let a typed "quit" end their process.
     std::function<void()> quit_hook;
 
+    // runner/start.cpp
+    // One line of the game block read at start: colours, font, version, game type, start room.
+    void apply_game_setting(const std::string& line);
+    void run_start_script(const KethBlock& game);
+
+    // runner/turn.cpp
+    // Runs the block's lines led by keyword ("beforeturn", "afterturn"); true when one of
+    // them said "override".
+    bool run_turn_lines(const std::string& kind, const std::string& name,
+                        const std::string& keyword);
+    void run_turn_scripts(const std::string& keyword);
+
+    // runner/timers.cpp
+    // Runs the first "action" line of the timer's block, if it has one.
+    void fire_timer(const std::string& name);
+
     // state/objects.cpp
     bool get_obj_property(const std::string& obj, const std::string& prop, std::string& value);
     bool has_obj_property(const std::string& obj, const std::string& prop);
@@ -141,9 +157,15 @@ public:
     std::string eval_param(const std::string& param);
     void print_eval(const std::string& text);
     void print_eval_capfirst(const std::string& text);
-    // Expands one #...# at text[open], whose closing "#" is at close; false means stop.
-    bool expand_hash(const std::string& text, std::size_t open, std::size_t close,
-                     std::string& out);
+    // Each expands the substitution that starts at text[i] into out and returns the position
+    // after it, or npos to stop there. They stay out of line so that the frames on the path
+    // of a recursing game function are small.
+    std::size_t expand_object_name(const std::string& text, std::size_t i, std::string& out);
+    std::size_t expand_hash(const std::string& text, std::size_t i, std::string& out);
+    std::size_t expand_object_property(const std::string& text, std::size_t i,
+                                       std::size_t close, std::string& out);
+    std::size_t expand_percent(const std::string& text, std::size_t i, std::string& out);
+    std::size_t expand_dollar(const std::string& text, std::size_t i, std::string& out);
     // e: the expanded text between two "$", a function name with or without arguments.
     std::string eval_call(const std::string& e);
 
@@ -165,6 +187,9 @@ public:
     void run_procedure(const std::string& name);
     std::string call_function(const std::string& name, const std::vector<std::string>& args);
     std::string eval_function(const std::string& name);
+    // $parameter(n)$: the n-th argument of the call being evaluated.
+    std::string call_parameter(const std::vector<std::string>& args);
+    void set_parameter_vars(const std::vector<std::string>& args);
 
     // script/builtins.cpp
     // False when name is no built-in function; result is then untouched.

@@ -1,13 +1,81 @@
 // turn.cpp: one typed line, from its echo to the undo copy of the turn it made.
+#include <exception>
 #include <string>
 
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "state/state-io.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
 
 void keth_implementation::run_command(const std::string& line)
 {
     gi->print_newline();
     gi->print_normal("> " + line);
     gi->print_newline();
+
+    if (line == "dump status") {
+        trace(state, "\n");
+        return;
+    }
+    if (line == "undo") {
+        if (undo_buffer.size() > 1) {
+            undo_buffer.pop();
+            state = undo_buffer.peek();
+            gi->print_formatted("Undone.", true);
+        } else {
+            gi->print_formatted("(No more undo information available!)", true);
+        }
+        return;
+    }
+    if (!state.running)
+        return;
+
+    try {
+        set_svar("quest.originalcommand", line);
+        const std::string command = substitute_synonyms(lcase(line));
+        set_svar("quest.command", command);
+        dont_process = false;
+        run_turn_scripts("beforeturn");
+        if (!dont_process && !interpret_command(command, false, false))
+            display_error("badcommand", "");
+        run_turn_scripts("afterturn");
+        if (state.running)
+            undo_buffer.push(state);
+    } catch (const std::exception& e) {
+        // A malformed pattern, or memory running out: the turn ends, the game goes on.
+        gi->debug_print(e.what());
+    }
+}
+
+void keth_implementation::run_turn_scripts(const std::string& keyword)
+{
+    // The room is looked up now: after a move, the after-turn lines are the new room's.
+    if (!run_turn_lines("room", state.location, keyword))
+        run_turn_lines("game", "game", keyword);
+}
+
+bool keth_implementation::run_turn_lines(const std::string& kind, const std::string& name,
+                                         const std::string& keyword)
+{
+    const KethBlock* block = gf.find_by_name(kind, name);
+    if (!block) {
+        trace("Unable to find block ", name, ".\n");
+        return false;
+    }
+    bool override_game = false;
+    for (const std::string& line : block->lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        if (first_token(line, tok_start, tok_end) != keyword)
+            continue;
+        unsigned script_start = tok_end;
+        if (next_token(line, tok_start, tok_end) == "override") {
+            override_game = true;
+            script_start = tok_end;
+        }
+        run_script(line.substr(script_start));
+    }
+    return override_game;
 }

@@ -5,6 +5,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "script/cold-trace.h"
 #include "util/keth-assert.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -16,12 +17,12 @@ constexpr auto npos = std::string::npos;
 }  // namespace
 
 // Every malformed substitution either drops text (a lone "#" or "%" cuts the rest) or is
-// reported; nothing here fails. Each branch starts at a marker and resumes after its closer,
-// so the whole scan is linear in the text.
+// reported; nothing here fails. Each substitution resumes after its closing marker, so the
+// whole scan is linear in the text.
 std::string keth_implementation::eval_string(const std::string& text)
 {
     if (tracing() && text.find('$') != npos)
-        trace("eval_string: ", text, "\n");
+        cold_trace("eval_string: ", text, "\n");
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -31,64 +32,58 @@ std::string keth_implementation::eval_string(const std::string& text)
             break;
         }
         out.append(text, i, mark - i);
-        i = mark;
-        char c = text[i];
-
-        if (c == '#' && i + 1 < text.size() && text[i + 1] == '@') {
-            std::size_t close = text.find('#', i + 2);
-            if (close == npos) {
-                trace("eval_string: Unmatched hash in ", text, "\n");
-                return out;
-            }
-            out += displayed_name(get_svar(text.substr(i + 2, close - i - 2)));
-            i = close + 1;
-        } else if (c == '#') {
-            std::size_t close = text.find('#', i + 1);
-            if (close == npos) {
-                trace("eval_string: Unmatched hash in ", text, "\n");
-                return out;
-            }
-            if (!expand_hash(text, i, close, out))
-                return out;
-            i = close + 1;
-        } else if (c == '%') {
-            std::size_t close = text.find('%', i + 1);
-            if (close == npos) {
-                trace("e_s: Unmatched %s in ", text, "\n");
-                return out;
-            }
-            if (close == i + 1)
-                out += '%';
-            else
-                out += string_int(get_ivar(text.substr(i + 1, close - i - 1)));
-            i = close + 1;
-        } else {
-            std::size_t close = text.find('$', i + 1);
-            if (close == npos) {
-                gi->debug_print("Unmatched $s in " + text);
-                return out + text.substr(i);
-            }
-            // The inner text holds no "$", so this recursion is one level deep.
-            out += eval_call(eval_string(text.substr(i + 1, close - i - 1)));
-            i = close + 1;
-        }
+        if (text[mark] == '%')
+            i = expand_percent(text, mark, out);
+        else if (text[mark] == '$')
+            i = expand_dollar(text, mark, out);
+        else if (mark + 1 < text.size() && text[mark + 1] == '@')
+            i = expand_object_name(text, mark, out);
+        else
+            i = expand_hash(text, mark, out);
     }
     return out;
 }
 
-bool keth_implementation::expand_hash(const std::string& text, std::size_t open,
-                                      std::size_t close, std::string& out)
+// #@var#: the displayed name of the object that the string variable names.
+[[gnu::noinline]] std::size_t keth_implementation::expand_object_name(const std::string& text,
+                                                                      std::size_t i,
+                                                                      std::string& out)
 {
-    std::string inner = text.substr(open + 1, close - open - 1);
-    std::size_t colon = inner.find(':');
-    if (inner.empty()) {
+    std::size_t close = text.find('#', i + 2);
+    if (close == npos) {
+        trace("eval_string: Unmatched hash in ", text, "\n");
+        return npos;
+    }
+    out += displayed_name(get_svar(text.substr(i + 2, close - i - 2)));
+    return close + 1;
+}
+
+// ## is a hash, #var# a string variable, #obj:prop# and #(var):prop# an object property.
+[[gnu::noinline]] std::size_t keth_implementation::expand_hash(const std::string& text,
+                                                               std::size_t i, std::string& out)
+{
+    std::size_t close = text.find('#', i + 1);
+    if (close == npos) {
+        trace("eval_string: Unmatched hash in ", text, "\n");
+        return npos;
+    }
+    if (close == i + 1) {
         out += '#';
-        return true;
+        return close + 1;
     }
-    if (colon == npos) {
-        out += get_svar(inner);
-        return true;
+    std::size_t colon = text.find(':', i + 1);
+    if (colon == npos || colon > close) {
+        out += get_svar(text.substr(i + 1, close - i - 1));
+        return close + 1;
     }
+    return expand_object_property(text, i, close, out);
+}
+
+std::size_t keth_implementation::expand_object_property(const std::string& text, std::size_t i,
+                                                        std::size_t close, std::string& out)
+{
+    std::string inner = text.substr(i + 1, close - i - 1);
+    std::size_t colon = inner.find(':');
     std::string obj = inner.substr(0, colon);
     std::string prop = inner.substr(colon + 1);
     std::string value;
@@ -97,23 +92,56 @@ bool keth_implementation::expand_hash(const std::string& text, std::size_t open,
             out += value;
         else
             trace("e_s: Evaluating nonexistent var ", obj, "\n");
-        return true;
+        return close + 1;
     }
     if (obj.size() < 2 || obj.back() != ')') {
-        trace("e_s: Missing paren in '", text.substr(open, close - open + 1), "' of '", text,
-              "'\n");
-        return false;
+        if (tracing())
+            trace("e_s: Missing paren in '", text.substr(i, close - i + 1), "' of '", text,
+                  "'\n");
+        return npos;
     }
     std::string named = get_svar(obj.substr(1, obj.size() - 2));
     if (get_obj_property(named, prop, value))
         out += value;
     else
         trace("e_s: Evaluating nonexistent object property: {", named, "}:{", prop, "}\n");
-    return true;
+    return close + 1;
 }
 
-// e is the expanded text between two "$": a name, or a name with an argument list.
-std::string keth_implementation::eval_call(const std::string& e)
+// %% is a percent sign, %var% a numeric variable.
+[[gnu::noinline]] std::size_t keth_implementation::expand_percent(const std::string& text,
+                                                                  std::size_t i,
+                                                                  std::string& out)
+{
+    std::size_t close = text.find('%', i + 1);
+    if (close == npos) {
+        trace("e_s: Unmatched %s in ", text, "\n");
+        return npos;
+    }
+    if (close == i + 1)
+        out += '%';
+    else
+        out += string_int(get_ivar(text.substr(i + 1, close - i - 1)));
+    return close + 1;
+}
+
+// $f$ and $f(args)$. An unmatched "$" keeps the rest of the text as it is.
+[[gnu::noinline]] std::size_t keth_implementation::expand_dollar(const std::string& text,
+                                                                 std::size_t i,
+                                                                 std::string& out)
+{
+    std::size_t close = text.find('$', i + 1);
+    if (close == npos) {
+        gi->debug_print("Unmatched $s in " + text);
+        out.append(text, i, npos);
+        return npos;
+    }
+    // The inner text holds no "$", so this recursion is one level deep.
+    out += eval_call(eval_string(text.substr(i + 1, close - i - 1)));
+    return close + 1;
+}
+
+[[gnu::noinline]] std::string keth_implementation::eval_call(const std::string& e)
 {
     std::size_t open = e.find('(');
     if (open == npos)

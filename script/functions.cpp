@@ -6,6 +6,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "script/cold-trace.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -39,6 +40,12 @@ private:
     std::vector<std::string> kept_;
 };
 
+[[gnu::noinline, gnu::cold]] void report_missing_function(KethInterface* gi,
+                                                          const std::string& name)
+{
+    gi->debug_print("No function " + name + " found.");
+}
+
 }  // namespace
 
 void keth_implementation::run_procedure(const std::string& name)
@@ -56,20 +63,33 @@ void keth_implementation::run_procedure(const std::string& name)
 std::string keth_implementation::call_function(const std::string& name,
                                                const std::vector<std::string>& args)
 {
-    if (name == "parameter") {
-        if (args.size() != 1) {
-            gi->debug_print("parameter called with " + string_int(static_cast<int>(args.size()))
-                            + " args");
-            return "";
-        }
-        // Taken as unsigned, so a negative index is out of range too.
-        auto index = static_cast<unsigned>(parse_int(args[0]));
-        return index < current_args.size() ? current_args[index] : "";
-    }
+    if (name == "parameter")
+        return call_parameter(args);
     ArgsRestorer restore(current_args, args);
+    set_parameter_vars(args);
+    return eval_function(name);
+}
+
+[[gnu::noinline]] std::string keth_implementation::call_parameter(
+    const std::vector<std::string>& args)
+{
+    if (args.size() != 1) {
+        gi->debug_print("parameter called with " + string_int(static_cast<int>(args.size()))
+                        + " args");
+        return "";
+    }
+    // Taken as unsigned, so a negative index is out of range too.
+    auto index = static_cast<unsigned>(parse_int(args[0]));
+    return index < current_args.size() ? current_args[index] : "";
+}
+
+// Left behind after the call, and never removed: a later call with fewer arguments leaves
+// the higher numbers as they were.
+[[gnu::noinline]] void keth_implementation::set_parameter_vars(
+    const std::vector<std::string>& args)
+{
     for (std::size_t i = 0; i < args.size(); ++i)
         set_svar("quest.function.parameter." + string_int(static_cast<int>(i + 1)), args[i]);
-    return eval_function(name);
 }
 
 std::string keth_implementation::eval_function(const std::string& name)
@@ -79,10 +99,11 @@ std::string keth_implementation::eval_function(const std::string& name)
         return result;
     const KethBlock* block = find_block(gf, "function", name);
     if (!block) {
-        gi->debug_print("No function " + name + " found.");
+        report_missing_function(gi, name);
         return "";
     }
-    trace("eval_function: ", *block, "\n");
+    if (tracing())
+        cold_trace("eval_function: ", *block, "\n");
     // Every line runs: a return sets the value and execution goes on, so the last one wins.
     for (const std::string& line : block->lines)
         run_script(line, result);

@@ -6,6 +6,22 @@
 #include <string>
 
 #include "util/keth-util.h"
+#include "util/trace.h"
+
+// trace() builds its string stream in the caller's frame. Statements and conditions nest
+// hundreds deep, so they trace through this out-of-line body and keep their frames small.
+template <class... Pieces>
+[[gnu::noinline]] void trace_out_of_line(const Pieces&... pieces)
+{
+    trace(pieces...);
+}
+
+template <class... Pieces>
+inline void lean_trace(const Pieces&... pieces)
+{
+    if (tracing())
+        trace_out_of_line(pieces...);
+}
 
 // The text from pos to the end of the line; empty past the end, never an error.
 inline std::string line_from(const std::string& line, unsigned pos)

@@ -92,11 +92,11 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
     std::string condition = trim(line_between(line, cond_start, do_start));
     std::string body = trim(line_from(line, do_start));
 
-    trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
+    lean_trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
     // Unbounded, as the language has it; only the fuzz harness's budget ends it early.
     while (statement_budget != 0 && eval_conds(condition) != until)
         run_script(body);
-    trace("repeat ", word, ": done\n");
+    lean_trace("repeat ", word, ": done\n");
 }
 
 void keth_implementation::statement_for(const std::string& line, unsigned pos, std::string&)

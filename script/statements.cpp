@@ -130,6 +130,12 @@ private:
     int& depth_;
 };
 
+[[gnu::noinline, gnu::cold]] std::string nesting_message(const std::string& line)
+{
+    return "Scripts nested more than " + string_int(max_script_depth) + " deep, abandoning " +
+           line;
+}
+
 }  // namespace
 
 semicolon_split split_semicolon(const std::string& value)
@@ -150,8 +156,7 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
 {
     depth_guard guard(script_depth);
     if (script_depth > max_script_depth) {
-        gi->debug_print("Scripts nested more than " + string_int(max_script_depth) +
-                        " deep, abandoning " + line);
+        gi->debug_print(nesting_message(line));
         return;
     }
     // The fuzz harness's budget: once spent, every statement is a no-op until it is reset.
@@ -164,7 +169,7 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
         }
     }
 
-    trace("run_script: ", line, "\n");
+    lean_trace("run_script: ", line, "\n");
     unsigned tok_start = 0;
     unsigned tok_end = 0;
     std::string keyword = first_token(line, tok_start, tok_end);

@@ -18,6 +18,7 @@ constexpr int max_index_nesting = 64;
 enum class RefKind { Plain, Element, Bad };
 
 // A variable name as written: plain, base[index], or a "[" without the closing "]".
+// Only an element reference fills in base and index.
 struct VarRef {
     RefKind kind = RefKind::Plain;
     std::string base;
@@ -28,9 +29,9 @@ VarRef split_var_ref(const std::string& name)
 {
     auto open = name.find('[');
     if (open == std::string::npos)
-        return {RefKind::Plain, name, ""};
+        return {RefKind::Plain, "", ""};
     if (name.back() != ']')
-        return {RefKind::Bad, name, ""};
+        return {RefKind::Bad, "", ""};
     return {RefKind::Element, name.substr(0, open), name.substr(open + 1, name.size() - open - 2)};
 }
 
@@ -218,11 +219,15 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
 // variables again, and run_script's own depth limit bounds that.
 void keth_implementation::run_onchange(const std::string& name)
 {
-    unsigned count = gf.block_count("variable");
-    for (unsigned b = 0; b < count; ++b) {
-        const KethBlock& block = gf.block("variable", b);
-        if (block.name != name)
+    // Every write of element 0 comes here, so the kind index is looked up once per write.
+    auto kind = gf.type_indecies.find("variable");
+    if (kind == gf.type_indecies.end())
+        return;
+    for (std::size_t b = 0; b < kind->second.size(); ++b) {
+        auto ix = static_cast<std::size_t>(kind->second[b]);
+        if (ix >= gf.blocks.size() || gf.blocks[ix].name != name)
             continue;
+        const KethBlock& block = gf.blocks[ix];
         std::string script;
         for (const std::string& line : block.lines) {
             unsigned tok_start = 0;

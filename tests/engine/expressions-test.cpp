@@ -1,10 +1,12 @@
 // expressions-test.cpp: substitutions in game text and the stop rules for malformed ones.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
+#include "util/trace.h"
 
 namespace {
 
@@ -116,6 +118,44 @@ TEST_F(Expressions, LongTextWithManySubstitutionsStaysLinear)
         expected += "Ann42#";
     }
     EXPECT_EQ(engine->eval_string(text), expected);
+}
+
+// Traces are for authors, so their texts matter as much as the results.
+TEST_F(Expressions, MalformedSubstitutionsAreTraced)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string trace_line;
+    };
+    const Case cases[] = {
+        {"missing property", "#lamp:colour#", "e_s: Evaluating nonexistent var lamp\n"},
+        {"missing property of a named object", "#(who):colour#",
+         "e_s: Evaluating nonexistent object property: {lamp}:{colour}\n"},
+        {"missing paren", "a #(who:alias# b",
+         "e_s: Missing paren in '#(who:alias#' of 'a #(who:alias# b'\n"},
+        {"unmatched hash", "x #y", "eval_string: Unmatched hash in x #y\n"},
+        {"unmatched object hash", "x #@y", "eval_string: Unmatched hash in x #@y\n"},
+        {"unmatched percent", "5% off", "e_s: Unmatched %s in 5% off\n"},
+        {"undefined int", "%nothing%", "get_ivar: Tried to read undefined int 'nothing' [0]\n"},
+        {"undefined string element", "#nothing[2]#",
+         "get_svar(,): Tried to read undefined string 'nothing' [2]\n"},
+        {"badly formatted numeric name", "%score[0%", "get_ivar: Badly formatted name score[0\n"},
+        {"badly formatted string name", "#name[0#", "get_svar: Badly formatted name name[0\n"},
+    };
+    for (const Case& c : cases) {
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        set_trace_stream(stream);
+        engine->eval_string(c.text);
+        set_trace_stream(nullptr);
+        std::string traced;
+        std::rewind(stream);
+        for (int ch = std::fgetc(stream); ch != EOF; ch = std::fgetc(stream))
+            traced += static_cast<char>(ch);
+        std::fclose(stream);
+        EXPECT_NE(traced.find(c.trace_line), std::string::npos) << c.name << ": " << traced;
+    }
 }
 
 }  // namespace

@@ -184,3 +184,20 @@ TEST_F(Functions, ParameterVariablesRunOnchange)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FunctionsRecursion, SelfCallingFunctionIsBounded)
+{
+    EngineFixture fx;
+    fx.load_game(fixture_game("", "define room <room>\nend define\n"
+                                  "define function <rec>\nreturn <[$rec(x)$]>\nend define"));
+    std::string result = fx.engine->eval_string("$rec(x)$");
+    EXPECT_EQ(result.front(), '[');
+    std::vector<std::string> diagnostics = fx.gi.diagnostics();
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].rfind("Scripts nested more than ", 0), 0u) << diagnostics[0];
+    EXPECT_TRUE(fx.engine->current_args.empty());
+}
+
+}  // namespace

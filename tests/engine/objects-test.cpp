@@ -198,7 +198,8 @@ TEST_F(Objects, MovingANonObjectChangesNothing)
 {
     std::vector<ObjectRecord> before = engine->state.objs;
     engine->move("ghost", "room");
-    EXPECT_EQ(gi.diagnostics(), std::vector<std::string>{"Tried to move nonexistent object ghost"});
+    EXPECT_EQ(gi.diagnostics(),
+              std::vector<std::string>{"Tried to move nonexistent object ghost"});
     EXPECT_EQ(sidebar_updates(), 0u);
     ASSERT_EQ(engine->state.objs.size(), before.size());
     for (unsigned i = 0; i < before.size(); ++i)

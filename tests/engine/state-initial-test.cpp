@@ -1,10 +1,12 @@
 // state-initial-test.cpp: the initial state built from small games, and what it reports.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
+#include "util/trace.h"
 
 namespace {
 
@@ -118,4 +120,38 @@ TEST(InitialState, MalformedVariableLinesAreReported)
                   "Bad var. type type text",
                   "Bad var. line: colour <red>",
               }));
+}
+
+// Progress lines are traces, never the player's screen.
+TEST(InitialState, ProgressLinesGoToTheTraceInPassOrder)
+{
+    EngineFixture fx;
+    fx.load_game(fixture_game("", "define room <room>\nend define\n\n"
+                                  "define variable <v>\nvalue <1>\nend define\n"));
+    std::FILE* sink = std::tmpfile();
+    ASSERT_NE(sink, nullptr);
+    set_trace_stream(sink);
+    KethState state(&fx.gi, fx.engine->gf);
+    set_trace_stream(nullptr);
+    std::rewind(sink);
+    std::string text;
+    for (int c; (c = std::fgetc(sink)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(sink);
+
+    const char* const progress[] = {
+        "KethState::KethState()\n",
+        "KethState::KethState() done setting game\n",
+        "KethState::KethState() done setting rooms\n",
+        "KethState::KethState() done setting objects\n",
+        "KethState::KethState() done with timers\n",
+        "KethState::KethState() done with variables\n",
+    };
+    std::string::size_type pos = 0;
+    for (const char* line : progress) {
+        pos = text.find(line, pos);
+        ASSERT_NE(pos, std::string::npos) << line << "in:\n" << text;
+    }
+    EXPECT_NE(text.find("value <1>"), std::string::npos) << text;
+    EXPECT_TRUE(fx.gi.calls.empty());
 }

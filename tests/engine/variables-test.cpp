@@ -169,3 +169,26 @@ TEST_F(Variables, DeeplyNestedIndexIsBounded)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VariablesOnchange, SelfWritingOnchangeIsBoundedAndPlayGoesOn)
+{
+    EngineFixture fx;
+    fx.load_game(fixture_game("define variable <loop>\n"
+                              "type numeric\n"
+                              "value <0>\n"
+                              "onchange inc <loop>\n"
+                              "end define",
+                              "define room <room>\nend define"));
+    fx.engine->set_ivar("loop", 1);
+    std::vector<std::string> diagnostics = fx.gi.diagnostics();
+    ASSERT_EQ(diagnostics.size(), 1u);
+    EXPECT_EQ(diagnostics[0].rfind("Scripts nested more than ", 0), 0u) << diagnostics[0];
+    int reached = fx.engine->get_ivar("loop");
+    EXPECT_GT(reached, 100) << "the onchange chain runs until the depth limit";
+    fx.engine->run_script("msg <still here>");
+    EXPECT_EQ(fx.gi.printed(), "still here\n");
+}
+
+}  // namespace

@@ -27,6 +27,7 @@ TEST(LoaderBlocks, GameBlockAndNestedBlocks)
                               "  look <Dim.>\n"
                               "end define\n"
                               "define object <box>\n  define object <inner>\n  end define\n"
+                              "end define\n"
                               "define object <next>\nend define\n");
     EXPECT_EQ(block_lines(file, "game", "game"),
               (Lines{"game name <My Game>", "start <hall>", "msg <after>"}));
@@ -54,7 +55,7 @@ TEST(LoaderBlocks, NamesAndUnknownKinds)
                               "define game\nend define\n");
     ASSERT_EQ(file.block_count("synonyms"), 1u);
     EXPECT_EQ(file.block("synonyms", 0).name, "");
-    EXPECT_EQ(file.block("synonyms", 0).lines, Lines{"a = b"});
+    EXPECT_EQ(file.block("synonyms", 0).lines, Lines{" a = b"});
     EXPECT_EQ(file.block_count("options"), 0u);
     EXPECT_EQ(block_lines(file, "text", "intro"), Lines{"Hello."});
     EXPECT_EQ(block_lines(file, "game", "game"), Lines{"game name "});
@@ -85,8 +86,8 @@ TEST(LoaderBlocks, EmptyAndRecognisedFiles)
     // Eight bytes are too few for a compiled game: this is source text with one line.
     KethFile short_file = load_text("QCGF002\xff");
     EXPECT_TRUE(short_file.blocks.empty());
-    KethFile source = load_text("QCGF002x\ndefine room <r>\nend define");
-    EXPECT_EQ(source.block_count("room"), 1u);
+    KethFile compiled = load_text("QCGF002x\ndefine room <r>\nend define");
+    EXPECT_EQ(compiled.block_count("room"), 0u);
 }
 
 TEST(LoaderBlocks, LoadErrors)

@@ -86,6 +86,20 @@ TEST(LoaderPreprocess, BracesBecomeProcedures)
         {"nested blocks extracted in turn", "a {\nb {\nc\n}\n}",
          {"a do <!intproc1>", "define procedure <!intproc1>", "b do <!intproc2>",
           "end define", "define procedure <!intproc2>", "c", "end define"}},
+        {"close and else on one line", "if x then {\na\n} else {\nb\n}",
+         {"if x then do <!intproc1> else do <!intproc2>", "define procedure <!intproc1>",
+          "a", "end define", "define procedure <!intproc2>", "b", "end define"}},
+        {"else without a block after the brace", "if x then {\na\n} else msg <b>",
+         {"if x then do <!intproc1> else msg <b>", "define procedure <!intproc1>", "a",
+          "end define"}},
+        {"two blocks closed on one line",
+         "if a then {\nif b then {\nx } else {\ny } } else {\nz\n}",
+         {"if a then do <!intproc1> else do <!intproc2>", "define procedure <!intproc1>",
+          "if b then do <!intproc3> else do <!intproc4>", "end define",
+          "define procedure <!intproc2>", "z", "end define", "define procedure <!intproc3>",
+          "x", "end define", "define procedure <!intproc4>", "y", "end define"}},
+        {"block closes at its own brace", "a {\nx } y }\nz",
+         {"a do <!intproc1>", "z", "define procedure <!intproc1>", "x", "end define"}},
         {"braces in text blocks ignored", "define text <t>\n{\nend define",
          {"define text <t>", "{", "end define"}},
     };
@@ -99,9 +113,6 @@ TEST(LoaderPreprocess, UnclosedBraceFails)
               "Braces Unbalanced");
     // The closing brace must stand among the file's own lines.
     EXPECT_EQ(load_error("a {\n"), "Braces Unbalanced");
-    // "} else {" keeps the depth, so its block is read as opened inside the first one.
-    EXPECT_EQ(load_error("a {\nx\n} else {\ny\n}\n"), "Braces Unbalanced");
-    // A block closed by a "{" from below zero reopens on its last line.
     EXPECT_EQ(load_error("a {\n}}\nb {\nc\n"), "Braces Unbalanced");
 }
 

@@ -1,0 +1,136 @@
+// describe.cpp: the room variables and the description of the current room.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "runner/keth-impl.h"
+
+#include "commands/directions.h"
+#include "interface/keth-interface.h"
+
+namespace {
+
+// "a", "a and b", "a, b and c": separator after all but the last two, last_join between them.
+std::string join_list(const std::vector<std::string>& items, const std::string& last_join)
+{
+    std::string text;
+    for (std::size_t ix = 0; ix < items.size(); ++ix) {
+        if (ix > 0)
+            text += ix + 1 == items.size() ? last_join : ", ";
+        text += items[ix];
+    }
+    return text;
+}
+
+std::string bold(const std::string& text)
+{
+    return "|b" + text + "|xb";
+}
+
+}  // namespace
+
+void keth_implementation::set_room_vars()
+{
+    // A copy: an onchange script of these variables may move the player.
+    const std::string room = state.location;
+    set_svar("quest.currentroom", room);
+
+    std::string name;
+    if (!get_obj_property(room, "alias", name))
+        name = room;
+    name = "|cr" + name + "|cb";
+    std::string affix;
+    if (get_obj_property(room, "prefix", affix))
+        name = affix + " " + name;
+    if (get_obj_property(room, "suffix", affix))
+        name = name + " " + affix;
+    set_svar("quest.formatroom", name);
+
+    std::string out = exit_destination(room, "out");
+    set_svar("quest.doorways.out", out);
+    set_svar("quest.doorways.out.display", out.empty() ? "" : displayed_name(out));
+}
+
+void keth_implementation::set_doorway_vars()
+{
+    std::vector<std::string> dirs;
+    // The last direction, "out", is told apart in its own variable.
+    for (std::size_t ix = 0; ix + 1 < direction_names.size(); ++ix) {
+        std::string direction(direction_names[ix]);
+        if (!exit_destination(state.location, direction).empty())
+            dirs.push_back(bold(direction));
+    }
+    set_svar("quest.doorways.dirs", join_list(dirs, " or "));
+
+    std::string out = exit_destination(state.location, "out");
+    set_svar("quest.doorways.out", out.empty() ? "" : displayed_name(out));
+    set_svar("quest.doorways.places", "");
+}
+
+void keth_implementation::set_object_vars()
+{
+    std::vector<std::string> plain;
+    std::vector<std::string> formatted;
+    for (const ObjectRecord& obj : state.objs) {
+        if (obj.parent != state.location || has_obj_property(obj.name, "hidden")
+            || has_obj_property(obj.name, "invisible"))
+            continue;
+        std::string name;
+        if (!get_obj_property(obj.name, "alias", name))
+            name = obj.name;
+        std::string shown = bold(name);
+        std::string affix;
+        if (get_obj_property(obj.name, "prefix", affix)) {
+            name = affix + " " + name;
+            shown = affix + " " + shown;
+        }
+        if (get_obj_property(obj.name, "suffix", affix)) {
+            name += " " + affix;
+            shown += " " + affix;
+        }
+        plain.push_back(name);
+        formatted.push_back(shown);
+    }
+    set_svar("quest.objects", join_list(plain, " and "));
+    set_svar("quest.formatobjects", join_list(formatted, " and "));
+}
+
+void keth_implementation::set_lookdesc_var()
+{
+    std::string look;
+    if (!get_obj_property(state.location, "look", look))
+        look.clear();
+    set_svar("quest.lookdesc", look);
+}
+
+void keth_implementation::describe_room()
+{
+    const std::string room = state.location;
+    std::string text;
+    if (get_obj_action(room, "description", text))
+        return run_script(text);
+    if (get_obj_property(room, "description", text))
+        return gi->print_formatted(text, true);
+    if (get_obj_action("game", "description", text))
+        return run_script(text);
+    if (get_obj_property("game", "description", text))
+        return gi->print_formatted(text, true);
+
+    std::string lead_in;
+    if (!get_obj_property(room, "indescription", lead_in))
+        lead_in = "You are in";
+    gi->print_formatted(lead_in + " " + get_svar("quest.formatroom"), true);
+    if (!get_svar("quest.formatobjects").empty())
+        print_eval("There is #quest.formatobjects# here.");
+    std::string out = get_svar("quest.doorways.out");
+    if (!out.empty())
+        gi->print_formatted("You can go out to " + out + ".", true);
+    if (!get_svar("quest.doorways.dirs").empty())
+        print_eval("You can go #quest.doorways.dirs#.");
+    std::string places = get_svar("quest.doorways.places");
+    if (!places.empty())
+        gi->print_formatted("You can go to " + places + ".", true);
+    std::string look = get_svar("quest.lookdesc");
+    if (!look.empty())
+        gi->print_formatted("|b" + look + "|xb", true);
+}

@@ -1,0 +1,63 @@
+// load_fuzzer.cpp: arbitrary bytes loaded as a source game and as a compiled one, then queried.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "fuzz/fuzz-interface.h"
+#include "gamefile/readfile.h"
+#include "util/keth-error.h"
+#include "util/trace.h"
+
+namespace {
+
+std::FILE* trace_sink = nullptr;
+
+// The questions the engine asks of a loaded file, for the first few rooms and objects.
+void ask(const KethFile& file)
+{
+    unsigned asked = 0;
+    for (const auto& [name, kind] : file.obj_types) {
+        if (++asked > 16)
+            break;
+        std::string value;
+        file.get_obj_property(name, "look", value);
+        file.get_obj_property(name, "weight", value);
+        file.get_obj_action(name, "take", value);
+        file.get_obj_keys(name);
+    }
+    for (const char* kind : {"game", "room", "object", "procedure", "text"}) {
+        for (unsigned i = 0; i < file.block_count(kind) && i < 4; ++i)
+            block_text(file.block(kind, i));
+    }
+}
+
+void load(const std::string& text)
+{
+    FuzzInterface gi;
+    gi.file_text = text;
+    try {
+        ask(load_game_file(&gi, "fuzz.asl"));
+    } catch (const KethError&) {
+        // A load error is what a broken file should give.
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    trace_sink = std::fopen("/dev/null", "w");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Traces cost a flush a line, so only inputs with an odd first byte build them.
+    set_trace_stream(size > 0 && (data[0] & 1) ? trace_sink : nullptr);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    load(bytes);
+    load(std::string("QCGF002") + '\x01' + bytes);
+    return 0;
+}

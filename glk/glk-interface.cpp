@@ -1,0 +1,66 @@
+// glk-interface.cpp: the presentation interface of the console front end.
+#include "glk/glk-interface.h"
+
+#include <cstdio>
+
+#include "glk/story.h"
+#include "util/keth-util.h"
+
+int KethGlkInterface::print_normal(const std::string& text)
+{
+    story_put(text);
+    return 0;
+}
+
+int KethGlkInterface::print_newline()
+{
+    return print_normal("\n");
+}
+
+std::string KethGlkInterface::get_file(const std::string& filename)
+{
+    std::FILE* file = std::fopen(filename.c_str(), "rb");
+    std::string data;
+    if (file) {
+        char chunk[65536];
+        std::size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+            data.append(chunk, got);
+        bool failed = std::ferror(file) != 0;
+        std::fclose(file);
+        if (!failed)
+            return data;
+    }
+    story_put("Couldn't open " + filename + "\n");
+    return "";
+}
+
+int KethGlkInterface::set_foreground(const std::string& color)
+{
+    return color.empty() ? 0 : 1;
+}
+
+int KethGlkInterface::set_background(const std::string& color)
+{
+    return color.empty() ? 0 : 1;
+}
+
+unsigned KethGlkInterface::make_choice(const std::string& question,
+                                       const std::vector<std::string>& choices)
+{
+    if (choices.empty())
+        return 0;
+    print_normal(question + "\n");
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        print_normal(std::to_string(i + 1) + ": " + choices[i] + "\n");
+    int count = static_cast<int>(choices.size());
+    // Ticks that arrive while the menu waits are dropped: the engine is inside a turn.
+    std::string typed = story_read_line("Choose [1-" + std::to_string(count) + "]> ", nullptr);
+    int value = parse_int(typed);
+    if (value < 1)
+        value = 1;
+    if (value > count)
+        value = count;
+    print_normal("Chosen: " + std::to_string(value) + "\n");
+    return static_cast<unsigned>(value - 1);
+}

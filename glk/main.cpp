@@ -1,0 +1,113 @@
+// main.cpp: keth, the console front end: the Glk start-up, the windows and the event loop.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+extern "C" {
+#include <glk.h>
+#include <glkstart.h>
+}
+
+#include "glk/glk-interface.h"
+#include "glk/story.h"
+#include "glk/terminal.h"
+#include "runner/keth-runner.h"
+
+namespace {
+
+const char* game_filename = nullptr;
+
+constexpr const char* usage_text =
+    "usage: keth [GlkTerm options] GAMEFILE\n"
+    "  GAMEFILE: the Quest (ASL) game to play, source (.asl) or compiled (.cas).\n"
+    "'keth -help' lists the GlkTerm options.\n";
+
+constexpr const char* no_timer_text =
+    "** The underlying Glk library does not support timers.\n"
+    "** If this game tries to use timers, then some\n"
+    "** functionality may not work correctly.\n";
+
+// GlkTerm has started curses before glk_main runs, so the usage goes to the terminal once
+// curses has let it go.
+[[noreturn]] void show_usage()
+{
+    terminal_restore();
+    std::fputs(usage_text, stderr);
+    std::exit(1);
+}
+
+// An error escaping a turn must not end the game: it is a diagnostic, and the prompt
+// comes back.
+void run_line(KethRunner& runner, KethInterface& gi, const std::string& line)
+{
+    try {
+        runner.run_command(line);
+    } catch (const std::exception& e) {
+        gi.debug_print(e.what());
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+glkunix_argumentlist_t glkunix_arguments[] = {
+    {const_cast<char*>(""), glkunix_arg_ValueFollows,
+     const_cast<char*>("filename: The game file to load.")},
+    {nullptr, glkunix_arg_End, nullptr},
+};
+
+int glkunix_startup_code(glkunix_startup_t* data)
+{
+    if (data->argc > 1) {
+        game_filename = data->argv[1];
+        glkunix_set_base_file(data->argv[1]);
+        // Diagnostics are not for the player; a closed descriptor 2 would be handed to the
+        // next file opened and collect them there.
+        int null_fd = open("/dev/null", O_WRONLY);
+        if (null_fd >= 0) {
+            dup2(null_fd, STDERR_FILENO);
+            if (null_fd != STDERR_FILENO)
+                close(null_fd);
+        }
+    }
+    terminal_install_restore();
+    // Returning false would leave the player a blank screen; glk_main shows the usage.
+    return 1;
+}
+
+void glk_main()
+{
+    if (!game_filename)
+        show_usage();
+    main_window = glk_window_open(nullptr, 0, 0, wintype_TextBuffer, 1);
+    if (!main_window)
+        return;
+    glk_set_window(main_window);
+    input_window = glk_window_open(main_window, winmethod_Below | winmethod_Fixed, 1,
+                                   wintype_TextBuffer, 0);
+    if (!input_window)
+        return;
+    input_stream = glk_window_get_stream(input_window);
+    // An echoed line would scroll the one-line window, which then spends the next key
+    // presses on paging itself.
+    if (glk_gestalt(gestalt_LineInputEcho, 0))
+        glk_set_echo_line_event(input_window, 0);
+    timers_supported = glk_gestalt(gestalt_Timer, 0) != 0;
+    if (!timers_supported)
+        story_put(no_timer_text);
+
+    // Both live as long as the process: quit ends it with the engine still alive.
+    static KethGlkInterface gi;
+    KethRunner* runner = make_runner(&gi);
+    runner->set_game(game_filename);
+    glk_request_timer_events(1000);
+    for (;;)
+        run_line(*runner, gi, story_read_line("> ", runner));
+}
+
+}  // extern "C"

@@ -1,0 +1,44 @@
+// terminal.cpp: giving the terminal back in a usable state however the program ends.
+#include "glk/terminal.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include <curses.h>
+#include <unistd.h>
+
+namespace {
+
+void restore_at_exit()
+{
+    terminal_restore();
+}
+
+// Ctrl-C during a long computation would otherwise wait for GlkTerm's next event check.
+void on_interrupt(int)
+{
+    terminal_restore();
+    _exit(130);
+}
+
+void on_abort(int sig)
+{
+    terminal_restore();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+}  // namespace
+
+void terminal_restore()
+{
+    if (!isendwin())
+        endwin();
+}
+
+void terminal_install_restore()
+{
+    std::atexit(restore_at_exit);
+    std::signal(SIGINT, on_interrupt);
+    std::signal(SIGABRT, on_abort);
+}

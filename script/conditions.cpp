@@ -1,0 +1,322 @@
+// conditions.cpp: evaluating conditions: the and/or chain, not, and each condition keyword.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "script/statement-text.h"
+#include "util/keth-util.h"
+#include "util/trace.h"
+
+namespace {
+
+using condition_handler = bool (keth_implementation::*)(const std::string&, unsigned,
+                                                        unsigned);
+
+struct condition_entry {
+    std::string_view keyword;
+    condition_handler handler;
+};
+
+using K = keth_implementation;
+
+// Sorted by keyword for the binary search; "not" is handled before the table is consulted.
+constexpr std::array condition_table{
+    condition_entry{"action", &K::condition_action},
+    condition_entry{"ask", &K::condition_ask},
+    condition_entry{"exists", &K::condition_exists},
+    condition_entry{"flag", &K::condition_flag},
+    condition_entry{"got", &K::condition_got},
+    condition_entry{"here", &K::condition_here},
+    condition_entry{"is", &K::condition_is},
+    condition_entry{"property", &K::condition_property},
+    condition_entry{"real", &K::condition_real},
+};
+
+constexpr bool is_sorted_table()
+{
+    for (std::size_t i = 1; i < condition_table.size(); ++i)
+        if (!(condition_table[i - 1].keyword < condition_table[i].keyword))
+            return false;
+    return true;
+}
+static_assert(is_sorted_table(), "condition_table must stay sorted by keyword");
+
+condition_handler find_condition(std::string_view keyword)
+{
+    auto it = std::lower_bound(
+        condition_table.begin(), condition_table.end(), keyword,
+        [](const condition_entry& entry, std::string_view key) { return entry.keyword < key; });
+    if (it == condition_table.end() || it->keyword != keyword)
+        return nullptr;
+    return it->handler;
+}
+
+bool fail(KethInterface* gi, const std::string& message)
+{
+    gi->debug_print(message);
+    return false;
+}
+
+const ObjectRecord* find_object(const std::vector<ObjectRecord>& objs, const std::string& name)
+{
+    for (const ObjectRecord& record : objs)
+        if (record.name == name)
+            return &record;
+    return nullptr;
+}
+
+// Where each "and" and "or" token ends, in line order.
+struct joiners {
+    std::vector<unsigned> ands;
+    std::vector<unsigned> ors;
+};
+
+joiners find_joiners(const std::string& text)
+{
+    joiners found;
+    unsigned tok_start = 0;
+    unsigned tok_end = 0;
+    for (std::string tok = next_token(text, tok_start, tok_end); !tok.empty();
+         tok = next_token(text, tok_start, tok_end)) {
+        if (tok == "and")
+            found.ands.push_back(tok_end);
+        else if (tok == "or")
+            found.ors.push_back(tok_end);
+    }
+    return found;
+}
+
+unsigned after_token(const std::string& text, unsigned tok_end)
+{
+    return std::min<unsigned>(tok_end + 1, static_cast<unsigned>(text.size()));
+}
+
+struct is_marker {
+    std::string_view text;
+    bool numeric;
+};
+
+// Tried in this order; the first that occurs anywhere in the value decides.
+constexpr std::array is_markers{
+    is_marker{"!=;", false}, is_marker{"lt=;", true}, is_marker{"gt=;", true},
+    is_marker{"lt;", true},  is_marker{"gt;", true},  is_marker{";", false},
+};
+
+}  // namespace
+
+// Games write is <a;!=;b> as often as is <a!=;b>. Taking the left side as "a;" would make
+// every such != true, so one ";" just before an operator marker is dropped.
+std::optional<bool> compare_is(const std::string& value)
+{
+    for (const is_marker& marker : is_markers) {
+        std::size_t at = value.find(marker.text);
+        if (at == std::string::npos)
+            continue;
+        std::string left = value.substr(0, at);
+        std::string right = value.substr(at + marker.text.size());
+        if (marker.text != ";") {
+            left = trim(left);
+            if (!left.empty() && left.back() == ';')
+                left.pop_back();
+        }
+        if (!marker.numeric) {
+            bool same = strip_brackets(trim(left)) == strip_brackets(trim(right));
+            return marker.text == ";" ? same : !same;
+        }
+        int l = eval_int(left);
+        int r = eval_int(right);
+        if (marker.text == "lt=;")
+            return l <= r;
+        if (marker.text == "gt=;")
+            return l >= r;
+        if (marker.text == "lt;")
+            return l < r;
+        return l > r;
+    }
+    return std::nullopt;
+}
+
+// Each "and" or "or" hands the rest of the text to a fresh evaluation whose result is the
+// whole result, so the chain runs as a loop: thousands of joiners cannot exhaust the stack.
+// A or B and C is A and C: the first "and" anywhere decides before any "or" is looked at.
+bool keth_implementation::eval_conds(const std::string& text)
+{
+    joiners found = find_joiners(text);
+    std::size_t next_and = 0;
+    std::size_t next_or = 0;
+    unsigned start = 0;
+    bool result = true;
+    for (;;) {
+        lean_trace("eval_conds: ", std::string_view(text).substr(start), "\n");
+        unsigned tok_start = start;
+        unsigned tok_end = start;
+        if (next_token(text, tok_start, tok_end).empty()) {
+            result = true;
+            break;
+        }
+        result = eval_cond_at(text, start);
+        while (next_and < found.ands.size() && found.ands[next_and] <= start)
+            ++next_and;
+        while (next_or < found.ors.size() && found.ors[next_or] <= start)
+            ++next_or;
+        if (next_and < found.ands.size()) {
+            if (!result)
+                break;
+            start = after_token(text, found.ands[next_and]);
+        } else if (next_or < found.ors.size()) {
+            if (result)
+                break;
+            start = after_token(text, found.ors[next_or]);
+        } else {
+            break;
+        }
+    }
+    lean_trace("eval_conds: ", result ? "true" : "false", "\n");
+    return result;
+}
+
+bool keth_implementation::eval_cond(const std::string& text)
+{
+    return eval_cond_at(text, 0);
+}
+
+// A run of "not"s is counted rather than recursed into.
+bool keth_implementation::eval_cond_at(const std::string& text, unsigned start)
+{
+    bool negate = false;
+    unsigned pos = start;
+    std::string keyword = next_after(text, pos);
+    while (keyword == "not") {
+        negate = !negate;
+        start = after_token(text, pos);
+        pos = start;
+        keyword = next_after(text, pos);
+    }
+    condition_handler handler = find_condition(keyword);
+    if (!handler)
+        return fail(gi, "Bad condition " + line_from(text, start)) != negate;
+    return (this->*handler)(text, start, pos) != negate;
+}
+
+bool keth_implementation::condition_action(const std::string& text, unsigned start,
+                                           unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    // The game's own message names property here too.
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after property in " + line_from(text, start));
+    semicolon_split split = split_semicolon(eval_param(tok));
+    if (!split.found)
+        return fail(gi, "Only one argument to property in " + line_from(text, start));
+    return has_obj_action(split.left, split.right);
+}
+
+bool keth_implementation::condition_ask(const std::string& text, unsigned start, unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after ask in " + line_from(text, start));
+    return gi->choose_yes_no(eval_param(tok));
+}
+
+const ObjectRecord* keth_implementation::find_object_reported(const std::string& text,
+                                                              unsigned start, unsigned pos,
+                                                              const char* keyword)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok)) {
+        fail(gi, std::string("expected parameter after ") + keyword + " in " +
+                     line_from(text, start));
+        return nullptr;
+    }
+    std::vector<std::string> pieces = split_param(eval_param(tok));
+    bool report = false;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (pieces[i] == "report")
+            report = true;
+        else
+            gi->debug_print("Got modifier " + pieces[i] + " after exists");
+    }
+    const ObjectRecord* record = find_object(state.objs, pieces[0]);
+    if (!record && report)
+        gi->debug_print(keyword + (" " + pieces[0]) + " failed due to nonexistence");
+    return record;
+}
+
+// Rooms and the game record have no parent, so only a placed object exists.
+bool keth_implementation::condition_exists(const std::string& text, unsigned start,
+                                           unsigned pos)
+{
+    const ObjectRecord* record = find_object_reported(text, start, pos, "exists");
+    return record && !record->parent.empty();
+}
+
+bool keth_implementation::condition_flag(const std::string& text, unsigned start,
+                                         unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after flag in " + line_from(text, start));
+    return has_obj_property("game", trim(eval_param(tok)));
+}
+
+bool keth_implementation::condition_got(const std::string& text, unsigned start, unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after got in " + line_from(text, start));
+    std::string name = trim(eval_param(tok));
+    const ObjectRecord* record = find_object(state.objs, name);
+    if (!record)
+        return fail(gi, "No object " + name + " found while evaling " + line_from(text, start));
+    return record->parent == "inventory";
+}
+
+bool keth_implementation::condition_here(const std::string& text, unsigned start,
+                                         unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after here in " + line_from(text, start));
+    std::string name = trim(eval_param(tok));
+    const ObjectRecord* record = find_object(state.objs, name);
+    if (!record)
+        return fail(gi, "No object " + name + " found while evaling " + line_from(text, start));
+    return record->parent == state.location && !has_obj_property(name, "invisible");
+}
+
+bool keth_implementation::condition_is(const std::string& text, unsigned start, unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after is in " + line_from(text, start));
+    std::string value = eval_param(tok);
+    std::optional<bool> result = compare_is(value);
+    if (!result)
+        return fail(gi, "Bad is condition " + value + " in " + line_from(text, start));
+    return *result;
+}
+
+bool keth_implementation::condition_property(const std::string& text, unsigned start,
+                                             unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(gi, "expected parameter after property in " + line_from(text, start));
+    semicolon_split split = split_semicolon(eval_param(tok));
+    if (!split.found)
+        return fail(gi, "Only one argument to property in " + line_from(text, start));
+    return has_obj_property(split.left, split.right);
+}
+
+bool keth_implementation::condition_real(const std::string& text, unsigned start,
+                                         unsigned pos)
+{
+    return find_object_reported(text, start, pos, "real") != nullptr;
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# test.sh: sets up, builds and runs every test: unit and engine tests (plain and with
+# sanitizers), the transcripts, the terminal test of keth and the fuzz smoke run.
+set -uo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+"$root/scripts/setup.sh" || exit 1
+
+passed=0
+failed=0
+failures=()
+
+step()
+{
+    local name="$1"
+    shift
+    echo "== $name"
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        failures+=("$name")
+        echo "== $name FAILED"
+    fi
+}
+
+unit_tests()
+{
+    "$1/keth_tests" --gtest_brief=1
+}
+
+if step "build" scripts/build.sh build; then
+    step "unit and engine tests" unit_tests build
+    step "transcripts" tests/e2e/run-transcripts.sh build/keth-plain
+    step "terminal test of keth" tests/e2e/tmux-test.sh build/keth
+fi
+# Only the tests are needed with sanitizers; the front ends are covered above.
+if step "sanitizer build" scripts/build.sh build-asan -DKETH_SANITIZE=ON; then
+    step "unit and engine tests, sanitizers" unit_tests build-asan
+fi
+if [ -f fuzz/smoke.sh ]; then
+    step "fuzz smoke" bash fuzz/smoke.sh
+fi
+
+echo
+for name in "${failures[@]}"; do
+    echo "failed: $name"
+done
+echo "steps: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# run-transcripts.sh: plays every tests/games/NAME.in through keth-plain and compares the
+# output byte for byte with NAME.out.
+#
+# The game is NAME.asl or NAME.cas beside it, or the path written in NAME.game (relative to
+# tests/games), for a game that lives elsewhere. NAME.args holds extra keth-plain options.
+# Usage: run-transcripts.sh KETH_PLAIN [NAME...]
+set -uo pipefail
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 KETH_PLAIN [NAME...]" >&2
+    exit 2
+fi
+plain="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+shift
+games="$(cd "$(dirname "$0")/../games" && pwd)"
+cd "$games"
+
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+    for input in *.in; do
+        [ -e "$input" ] && names+=("${input%.in}")
+    done
+fi
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+game_of()
+{
+    local name="$1"
+    if [ -f "$name.game" ]; then
+        head -n 1 "$name.game"
+    elif [ -f "$name.asl" ]; then
+        echo "$name.asl"
+    elif [ -f "$name.cas" ]; then
+        echo "$name.cas"
+    fi
+}
+
+passed=0
+failed=0
+for name in "${names[@]}"; do
+    game="$(game_of "$name")"
+    if [ -z "$game" ] || [ ! -f "$game" ] || [ ! -f "$name.out" ]; then
+        echo "FAIL $name: needs $name.in, $name.out and a game (.asl, .cas or .game)"
+        failed=$((failed + 1))
+        continue
+    fi
+    args=()
+    if [ -f "$name.args" ]; then
+        read -r -a args <"$name.args"
+    fi
+    actual="$scratch/$name.out"
+    timeout 60 "$plain" "${args[@]}" "$game" <"$name.in" >"$actual" 2>"$scratch/$name.err"
+    status=$?
+    if [ $status -ne 0 ]; then
+        echo "FAIL $name: keth-plain exited with status $status"
+        head -n 20 "$scratch/$name.err"
+        failed=$((failed + 1))
+    elif ! cmp -s "$name.out" "$actual"; then
+        echo "FAIL $name: output differs from $name.out"
+        diff -u --label "$name.out (expected)" --label "$name.out (actual)" \
+            "$name.out" "$actual" | head -n 80
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
+done
+echo "transcripts: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# tmux-test.sh: plays the real keth in a detached 80x24 tmux session and checks the screen:
+# intro, echo, the input prompt, a choice menu, paging of long output, QUIT, Ctrl-C and the
+# usage text, and that the terminal is usable afterwards.
+# Usage: tmux-test.sh KETH
+set -uo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 KETH" >&2
+    exit 2
+fi
+keth="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+game="$here/terminal-test.asl"
+
+# A server of our own, so that no other tmux session is touched.
+socket="keth-e2e-$$"
+session="keth-e2e-$$"
+tm()
+{
+    tmux -L "$socket" "$@"
+}
+cleanup()
+{
+    tm kill-session -t "$session" 2>/dev/null
+}
+trap cleanup EXIT
+
+failures=0
+checks=0
+screen()
+{
+    tm capture-pane -p -t "$session"
+}
+fail()
+{
+    echo "FAIL: $1"
+    echo "---- screen ----"
+    screen
+    echo "----------------"
+    failures=$((failures + 1))
+}
+pass()
+{
+    checks=$((checks + 1))
+}
+# Waits up to 10 seconds for a line of the screen to match the extended regex.
+wait_for()
+{
+    local pattern="$1" what="$2"
+    for _ in $(seq 100); do
+        if screen | grep -qE -- "$pattern"; then
+            pass
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$what (waited for /$pattern/)"
+    return 1
+}
+type_line()
+{
+    tm send-keys -t "$session" -l -- "$1"
+    tm send-keys -t "$session" Enter
+}
+# The last non-empty line of the screen: the input window.
+input_line()
+{
+    screen | sed '/^ *$/d' | tail -n 1
+}
+wait_input()
+{
+    local pattern="$1" what="$2"
+    for _ in $(seq 100); do
+        if input_line | grep -qE -- "$pattern"; then
+            pass
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$what (input line: '$(input_line)')"
+    return 1
+}
+check_terminal()
+{
+    type_line "clear; stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | sort | tr '\n' ' '; echo :stty"
+    wait_for '^echo icanon :stty' "terminal has echo and icanon after $1"
+}
+start_keth()
+{
+    type_line "clear; $keth $* ; echo keth-exit=\$?"
+}
+
+tm new-session -d -s "$session" -x 80 -y 24 "env PS1='$ ' bash --norc --noprofile" || {
+    echo "FAIL: cannot start tmux"
+    exit 1
+}
+cd "$here" || exit 1
+
+# Intro, the prompt in the input window, and the echo of a typed command.
+start_keth "$game"
+wait_for '^Terminal test intro\.$' "intro shown"
+wait_input '^> *$' "input window shows the prompt"
+type_line "hello there"
+wait_for '^> hello there$' "typed command echoed in the story"
+wait_input '^> *$' "prompt back after a command"
+
+# The choice menu: question, numbered choices, its prompt, the answer.
+type_line "pick"
+wait_for '^Which colour\?$' "menu question"
+wait_for '^2: Green$' "menu choices"
+wait_input '^Choose \[1-2\]> *$' "menu prompt in the input window"
+type_line "2"
+wait_for '^Chosen: 2$' "menu answer shown"
+wait_for '^You picked green\.$' "chosen script ran"
+
+# 100 lines in a 24-line terminal: readable page by page with space, Enter and Page Down,
+# and the prompt comes with the last page.
+type_line "long"
+wait_for '^Line 1 of the long text\.$' "first page of long output"
+wait_input '^\[More\]' "paging hint"
+keys=(Space Enter NPage Space Enter NPage Space Enter)
+for key in "${keys[@]}"; do
+    if screen | grep -q '^Line 100 of the long text\.$'; then
+        break
+    fi
+    tm send-keys -t "$session" "$key"
+    sleep 0.3
+done
+wait_for '^Line 100 of the long text\.$' "last page reached by paging keys"
+wait_input '^> *$' "prompt with the last page"
+type_line "after paging"
+wait_for '^> after paging$' "typing works after paging"
+
+# QUIT: status 0 at once, and a usable terminal.
+type_line "quit"
+wait_for '^keth-exit=0$' "quit ends keth with status 0"
+check_terminal "quit"
+
+# Ctrl-C while waiting for a command.
+start_keth "$game"
+wait_for '^Terminal test intro\.$' "intro shown again"
+tm send-keys -t "$session" C-c
+wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth"
+check_terminal "Ctrl-C"
+
+# No game file: the usage text on the restored terminal, status 1.
+start_keth ""
+wait_for '^usage: keth ' "usage text without a game file"
+wait_for '^keth-exit=1$' "usage ends with status 1"
+check_terminal "the usage text"
+
+echo "tmux: $checks passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,136 @@
+// statements-limits-test.cpp: the nesting bound, the statement budget and statement traces.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/engine-fixture.h"
+#include "util/trace.h"
+
+namespace {
+
+const std::string recursive_game = fixture_game(
+    "define variable <depth>\n"
+    "type numeric\n"
+    "value <0>\n"
+    "end define\n"
+    "define variable <echo>\n"
+    "type numeric\n"
+    "value <0>\n"
+    "onchange inc <echo>\n"
+    "end define",
+    "define room <room>\n"
+    "end define\n"
+    "define procedure <recurse>\n"
+    "inc <depth>\n"
+    "do <recurse>\n"
+    "end define\n"
+    "define function <deeper>\n"
+    "if is <$deeper$;x> then return <y>\n"
+    "end define\n"
+    "define procedure <nothing>\n"
+    "end define");
+
+bool mentions_nesting(const std::string& text)
+{
+    return text.find("nested more than") != std::string::npos;
+}
+
+class Limits : public ::testing::Test, public EngineFixture {
+protected:
+    void SetUp() override { load_game(recursive_game); }
+
+    std::size_t nesting_diagnostics()
+    {
+        std::size_t n = 0;
+        for (const std::string& text : gi.diagnostics())
+            n += mentions_nesting(text);
+        return n;
+    }
+};
+
+TEST_F(Limits, SelfRecursiveProcedureIsStoppedAndTheGameGoesOn)
+{
+    engine->run_script("do <recurse>");
+    // The innermost call's two lines are both abandoned, and nothing else.
+    EXPECT_EQ(nesting_diagnostics(), 2u);
+    EXPECT_EQ(gi.diagnostics().size(), 2u);
+    EXPECT_EQ(engine->script_depth, 0);
+    int depth = engine->get_ivar("depth");
+    EXPECT_GT(depth, 100);
+
+    gi.clear();
+    engine->run_script("msg <still playing>");
+    EXPECT_EQ(gi.printed(), "still playing\n");
+    EXPECT_TRUE(gi.diagnostics().empty());
+}
+
+TEST_F(Limits, OtherRecursionsAreBoundedToo)
+{
+    // A function that calls itself from a condition, and an onchange that writes its own
+    // variable: both nest through run_script.
+    EXPECT_EQ(engine->eval_string("[$deeper$]"), "[]");
+    EXPECT_GE(nesting_diagnostics(), 1u);
+    EXPECT_EQ(engine->script_depth, 0);
+
+    gi.clear();
+    engine->run_script("inc <echo>");
+    EXPECT_EQ(nesting_diagnostics(), 1u);
+    EXPECT_GT(engine->get_ivar("echo"), 100);
+
+    gi.clear();
+    std::string braces(5000, '{');
+    engine->run_script(braces + " msg <too deep>");
+    EXPECT_EQ(nesting_diagnostics(), 1u);
+    EXPECT_EQ(gi.printed(), "");
+}
+
+TEST_F(Limits, StatementBudgetEndsEndlessLoops)
+{
+    engine->statement_budget = 50;
+    engine->run_script("repeat while is <1;1> do <nothing>");
+    engine->run_script("for <i; 0; 2000000000> msg <x>");
+    engine->run_script("msg <skipped>");
+    EXPECT_EQ(engine->statement_budget, 0);
+    EXPECT_EQ(gi.diagnostics(),
+              std::vector<std::string>{"Statement budget exhausted, abandoning the turn"});
+    EXPECT_EQ(gi.printed(), "");
+
+    gi.clear();
+    engine->statement_budget = -1;
+    engine->run_script("msg <running again>");
+    EXPECT_EQ(gi.printed(), "running again\n");
+}
+
+TEST_F(Limits, BudgetCountsStatements)
+{
+    engine->statement_budget = 4;
+    engine->run_script("for <i; 0; 10> msg <%i%>");
+    // The for statement and two bodies run; the third body spends the budget, and the loop
+    // stops after its step.
+    EXPECT_EQ(gi.printed(), "0\n1\n");
+    EXPECT_EQ(engine->get_ivar("i"), 3);
+}
+
+TEST_F(Limits, TracesNameEveryStatementAndCondition)
+{
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    set_trace_stream(stream);
+    engine->run_script("if is <1;1> then msg <a>");
+    set_trace_stream(nullptr);
+
+    std::rewind(stream);
+    std::string text;
+    char buffer[512];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, stream))
+        text.append(buffer, n);
+    std::fclose(stream);
+    EXPECT_NE(text.find("run_script: if is <1;1> then msg <a>\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("run_script: msg <a>\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("eval_conds: is <1;1> \n"), std::string::npos) << text;
+    EXPECT_NE(text.find("eval_conds: true\n"), std::string::npos) << text;
+}
+
+}  // namespace
