@@ -7,6 +7,9 @@
 
 #include "commands/match.h"
 #include "commands/resolve.h"
+#include "gamefile/readfile.h"
+#include "interface/keth-interface.h"
+#include "runner/keth-impl.h"
 
 namespace {
 
@@ -24,7 +27,7 @@ void time_case(const char* name, const std::function<bool()>& run)
         spent = clock::now() - start;
     } while (spent < std::chrono::milliseconds(100));
     double micros = std::chrono::duration<double, std::micro>(spent).count() / calls;
-    std::printf("%-58s %12.1f us/call  (%s)\n", name, micros, answer ? "match" : "no match");
+    std::printf("%-72s %10.1f us/call  (%s)\n", name, micros, answer ? "match" : "no match");
 }
 
 // The lazy search without its memory of failures, for comparison only.
@@ -48,6 +51,22 @@ bool naive_match(const std::string& in, size_t i, const std::string& pat, size_t
         return after == pat.size();
     }
 }
+
+// Serves one game from memory and swallows everything the engine says.
+class SilentInterface : public KethInterface {
+public:
+    std::string game;
+    int print_normal(const std::string&) override { return 0; }
+    int print_newline() override { return 0; }
+    std::string get_file(const std::string&) override { return game; }
+    void debug_print(const std::string&) override {}
+    int set_foreground(const std::string&) override { return 0; }
+    int set_background(const std::string&) override { return 0; }
+    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
+    {
+        return 0;
+    }
+};
 
 std::string repeated(const std::string& piece, int times)
 {
@@ -94,5 +113,26 @@ int main()
     const std::string lamp_text = repeated("old brass lamp ", 13) + "lamp";
     time_case("match_object_alts, 199 chars of repeated alternatives",
               [&] { return match_object_alts(lamp_text, lamp); });
+
+    // Resolving a typed name against a room of 100 objects whose prefix and suffix are
+    // both "a", so that every way of stripping them must be tried.
+    SilentInterface gi;
+    gi.game = "define game <Bench>\nasl-version <350>\nstart <room>\nend define\n"
+              "define room <room>\n";
+    for (int i = 0; i < 100; ++i) {
+        gi.game += "define object <thing" + std::to_string(i) + ">\nprefix <a>\nsuffix <a>\n"
+                   "alt <bee; cee; dee; a b>\nend define\n";
+    }
+    gi.game += "end define\n";
+    keth_implementation engine(&gi);
+    engine.gf = load_game_file(&gi, "bench.asl");
+    engine.state = KethState(&gi, engine.gf);
+    engine.state.location = "room";
+    const std::string typed = repeated("a ", 99) + "a";
+    time_case("resolve 199 chars of 'a a a' among 100 objects, prefix and suffix 'a'", [&] {
+        std::vector<match_binding> bindings{match_binding("@object", 0)};
+        bindings[0].set(typed, 0);
+        return engine.resolve_bindings(bindings, false);
+    });
     return 0;
 }

@@ -21,7 +21,7 @@ std::string keth_implementation::exit_destination(const std::string& room,
         if (exit.src != room)
             continue;
         const std::string& line = exit.dest;
-        trace("Processing exit line '", line, "'");
+        trace("Processing exit line '", line, "'\n");
         unsigned tok_start = 0;
         unsigned tok_end = 0;
         if (first_token(line, tok_start, tok_end) != "exit")

@@ -1,6 +1,7 @@
 // messages.cpp: the standard messages, with the game's own "error" texts in their place.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,8 @@
 // resolve.cpp: synonyms, the names that typed text gives objects, and what a place holds.
-#include <set>
+#include <cstdint>
 #include <string_view>
-#include <utility>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "commands/resolve.h"
 
@@ -24,57 +25,15 @@ size_t ifind(std::string_view text, std::string_view word, size_t from)
     return std::string_view::npos;
 }
 
-// What an object answers to, read once for every way of stripping the typed text.
-struct object_names {
-    bool has_prefix = false;
-    bool has_suffix = false;
-    std::string prefix;
-    std::string suffix;
-    std::string alias;  // the internal name when the object has no alias
-    const KethBlock* block = nullptr;
-};
-
-// A part [begin, end) of the typed text, and which rule of the match it has reached.
-struct strip_frame {
-    unsigned begin;
-    unsigned end;
-    int stage = 0;  // 0: strip the prefix next, 1: the suffix, 2: compare the names
-};
-
-// Rules four and five of naming an object: its alias (or internal name), then its alt line.
-bool match_names(KethInterface* gi, const std::string& text, const object_names& names)
+// ok[pos]: text [pos, end) is one alternative or several joined by single blanks. Filled
+// from the end, so each position is decided once however many alternatives reach it.
+std::vector<bool> alt_run_table(std::string_view text, const std::vector<std::string>& alts)
 {
-    if (iequals(text, names.alias))
-        return true;
-    if (!names.block)
-        return false;
-    for (const std::string& line : names.block->lines) {
-        unsigned tok_start = 0;
-        unsigned tok_end = 0;
-        if (first_token(line, tok_start, tok_end) != "alt")
-            continue;
-        std::string param = next_token(line, tok_start, tok_end);
-        if (!is_param(param)) {
-            gi->debug_print("Expected param after alt in " + line);
-            continue;
-        }
-        return match_object_alts(text, split_param(param_contents(param)));
-    }
-    return false;
-}
-
-}  // namespace
-
-bool match_object_alts(const std::string& text, const std::vector<std::string>& alts)
-{
-    // ok[pos]: the text from pos on is a run of alternatives. Filled from the end, so each
-    // text position is decided once however many alternatives could reach it.
     const size_t len = text.size();
     std::vector<bool> ok(len + 1, false);
     for (size_t pos = len + 1; pos-- > 0;) {
-        std::string_view rest = std::string_view(text).substr(pos);
         for (const std::string& alt : alts) {
-            if (!istarts_with(rest, alt))
+            if (!istarts_with(text.substr(pos), alt))
                 continue;
             size_t after = pos + alt.size();
             if (after == len || (text[after] == ' ' && ok[after + 1])) {
@@ -83,31 +42,116 @@ bool match_object_alts(const std::string& text, const std::vector<std::string>& 
             }
         }
     }
-    trace("match_object_alts (", text, ") -> ", ok[0] ? "true" : "false", "\n");
-    return ok[0];
+    return ok;
 }
 
+// What an object answers to, read once for every way of stripping the typed text.
+struct object_names {
+    bool has_prefix = false;
+    bool has_suffix = false;
+    std::string prefix;
+    std::string suffix;
+    std::string alias;  // the internal name when the object has no alias
+    // The alt line: the first with a parameter, and the bad ones before it, which are
+    // reported each time the alt words are consulted.
+    std::vector<std::string> bad_alt_lines;
+    bool has_alts = false;
+    std::vector<std::string> alts;
+    // Alternative runs, one table per end of the stripped text: stripping a prefix only
+    // moves the start, so every start with the same end shares one table.
+    std::unordered_map<unsigned, std::vector<bool>> alt_tables;
+};
+
+void read_alt_line(const KethBlock* block, object_names& names)
+{
+    if (!block)
+        return;
+    for (const std::string& line : block->lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        if (first_token(line, tok_start, tok_end) != "alt")
+            continue;
+        std::string param = next_token(line, tok_start, tok_end);
+        if (!is_param(param)) {
+            names.bad_alt_lines.push_back(line);
+            continue;
+        }
+        names.has_alts = true;
+        names.alts = split_param(param_contents(param));
+        return;
+    }
+}
+
+std::uint64_t state_key(unsigned begin, unsigned end)
+{
+    return (static_cast<std::uint64_t>(begin) << 32) | end;
+}
+
+// A part [begin, end) of the typed text, and which rule of the match it has reached.
+struct strip_frame {
+    unsigned begin;
+    unsigned end;
+    int stage = 0;  // 0: strip the prefix next, 1: the suffix, 2: compare the names
+};
+
+// After stripping: the alias (or the internal name), then the alt words.
+bool match_names(KethInterface* gi, const std::string& text, const strip_frame& part,
+                 object_names& names)
+{
+    std::string_view view = std::string_view(text).substr(part.begin, part.end - part.begin);
+    if (iequals(view, names.alias))
+        return true;
+    for (const std::string& line : names.bad_alt_lines)
+        gi->debug_print("Expected param after alt in " + line);
+    if (!names.has_alts)
+        return false;
+    auto table = names.alt_tables.find(part.end);
+    if (table == names.alt_tables.end()) {
+        std::string_view head = std::string_view(text).substr(0, part.end);
+        table = names.alt_tables.emplace(part.end, alt_run_table(head, names.alts)).first;
+    }
+    bool ok = table->second[part.begin];
+    trace("match_object_alts (", view, ") -> ", ok ? "true" : "false", "\n");
+    return ok;
+}
+
+}  // namespace
+
+bool match_object_alts(const std::string& text, const std::vector<std::string>& alts)
+{
+    bool ok = alt_run_table(text, alts)[0];
+    trace("match_object_alts (", text, ") -> ", ok ? "true" : "false", "\n");
+    return ok;
+}
+
+// Built left to right rather than in place, so that many replacements in a long text cost
+// one pass: out holds the changed text before src[pos], which is where the search resumes.
 std::string replace_whole_words(const std::string& text, const std::string& word,
                                 const std::string& replacement)
 {
-    std::string out = text;
     if (word.empty())
-        return out;
+        return text;
+    std::string out;
     size_t pos = 0;
     for (;;) {
-        size_t at = ifind(out, word, pos);
+        size_t at = ifind(text, word, pos);
         if (at == std::string_view::npos)
-            return out;
+            break;
         size_t after = at + word.size();
-        bool starts_word = at == 0 || out[at - 1] == ' ';
-        bool ends_word = after == out.size() || out[after] == ' ';
+        char before = at > pos ? text[at - 1] : (out.empty() ? ' ' : out.back());
+        bool starts_word = before == ' ';
+        bool ends_word = after == text.size() || text[after] == ' ';
+        out.append(text, pos, at - pos);
         if (starts_word && ends_word) {
-            out.replace(at, word.size(), replacement);
-            pos = at + replacement.size();
+            out += replacement;
+            pos = after;
         } else {
+            out += text[at];
             pos = at + 1;
         }
     }
+    out.append(text, pos, std::string::npos);
+    return out;
 }
 
 std::string keth_implementation::substitute_synonyms(const std::string& command)
@@ -204,15 +248,14 @@ bool keth_implementation::match_object(const std::string& text, const std::strin
     names.has_suffix = get_obj_property(obj, "suffix", names.suffix);
     if (!get_obj_property(obj, "alias", names.alias))
         names.alias = obj;
-    names.block = gf.find_by_name("object", obj);
+    read_alt_line(gf.find_by_name("object", obj), names);
 
     // Prefixes and suffixes strip in any order and any number of times, which reaches
     // the same part of the text along many paths: each part is tried once, and always
     // in the order a plain recursion would first try it. Each strip shortens the part.
-    std::set<std::pair<unsigned, unsigned>> seen;
-    std::vector<strip_frame> frames;
-    frames.push_back({0, static_cast<unsigned>(text.size())});
-    seen.insert({0, static_cast<unsigned>(text.size())});
+    const unsigned len = static_cast<unsigned>(text.size());
+    std::unordered_set<std::uint64_t> seen{state_key(0, len)};
+    std::vector<strip_frame> frames{{0, len}};
     while (!frames.empty()) {
         strip_frame& top = frames.back();
         std::string_view part = std::string_view(text).substr(top.begin, top.end - top.begin);
@@ -236,12 +279,12 @@ bool keth_implementation::match_object(const std::string& text, const std::strin
                 push = true;
             }
         } else {
-            if (match_names(gi, std::string(part), names))
+            if (match_names(gi, text, top, names))
                 return true;
             frames.pop_back();
             continue;
         }
-        if (push && seen.insert({next.begin, next.end}).second)
+        if (push && seen.insert(state_key(next.begin, next.end)).second)
             frames.push_back(next);
     }
     return false;

@@ -1,6 +1,8 @@
 // main.cpp: keth-plain, the stdio front end for scripts, screen readers and transcript tests.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -139,6 +141,17 @@ ParseResult parse_options(int argc, char** argv, PlainOptions& opts)
     return ParseResult::Run;
 }
 
+// An error text as one line of UTF-8, however the game file wrote it.
+std::string one_line(const std::string& text)
+{
+    std::string line = cp1252_to_utf8(text);
+    for (char& c : line) {
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return line;
+}
+
 // The engine's run_command raises nothing a player could cause except the pattern
 // matcher's error; it is reported like any diagnostic and the next line is read.
 void run_line(KethRunner& runner, KethInterface& gi, const std::string& line)
@@ -191,7 +204,8 @@ int main(int argc, char** argv)
     runner->set_game(opts.game);
     if (auto reason = start_failure(gi, *static_cast<keth_implementation*>(runner.get()))) {
         std::fflush(stdout);
-        std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(), reason->c_str());
+        std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(),
+                     one_line(*reason).c_str());
         return 1;
     }
 

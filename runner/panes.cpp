@@ -1,6 +1,7 @@
 // panes.cpp: what side panes show: the inventory, the room's contents, status lines, a compass.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>

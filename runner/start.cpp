@@ -15,25 +15,16 @@ namespace {
 constexpr int lowest_version = 311;
 constexpr int highest_version = 353;
 
-// What the complaint about a missing parameter calls each setting.
-const char* setting_label(const std::string& setting)
+bool is_font_setting(const std::string& word)
 {
-    if (setting == "background")
-        return "background color";
-    if (setting == "foreground")
-        return "foreground color";
-    if (setting == "fontname")
-        return "font name";
-    if (setting == "fontsize")
-        return "font size";
-    return "start room";
+    return word == "fontname" || word == "fontsize";
 }
 
 }  // namespace
 
 void keth_implementation::set_game(const std::string& filename)
 {
-    trace("set_game (", filename, ")\n");
+    trace("set_game (...)\n");
     try {
         gf = load_game_file(gi, filename);
         if (gf.blocks.empty())
@@ -57,52 +48,74 @@ void keth_implementation::set_game(const std::string& filename)
         trace(e.what(), "\n");
         gi->debug_print(e.what());
     }
-    trace("s_g: done with set_game (", filename, ")\n\n");
+    trace("s_g: done with set_game (...)\n\n");
 }
 
 void keth_implementation::apply_game_setting(const std::string& line)
 {
+    struct Setting {
+        const char* word;  // the font settings follow "default"
+        const char* what;  // its name in the complaint about a missing parameter
+        void (*apply)(keth_implementation& engine, const std::string& contents);
+    };
+    static constexpr Setting settings[] = {
+        {"asl-version", nullptr,
+         [](keth_implementation& engine, const std::string& contents) {
+             int version = parse_int(contents);
+             if (version < lowest_version || version > highest_version)
+                 engine.gi->debug_print("Warning: Keth only supports ASL  versions 3.11 to 3.53");
+         }},
+        {"background", "background color",
+         [](keth_implementation& engine, const std::string& contents) {
+             engine.gi->set_background(contents);
+         }},
+        {"foreground", "foreground color",
+         [](keth_implementation& engine, const std::string& contents) {
+             engine.gi->set_foreground(contents);
+         }},
+        {"fontname", "font name",
+         [](keth_implementation& engine, const std::string& contents) {
+             engine.gi->set_default_font(contents);
+         }},
+        {"fontsize", "font size",
+         [](keth_implementation& engine, const std::string& contents) {
+             engine.gi->set_default_font_size(contents);
+         }},
+        {"start", "start room",
+         [](keth_implementation& engine, const std::string& contents) {
+             engine.state.location = contents;
+         }},
+    };
+
     unsigned tok_start = 0;
     unsigned tok_end = 0;
-    const std::string word = first_token(line, tok_start, tok_end);
-    std::string setting = word;
-    if (word == "default") {
-        setting = next_token(line, tok_start, tok_end);
-        if (setting != "fontname" && setting != "fontsize")
-            return;
-    } else if (word == "gametype") {
+    std::string word = first_token(line, tok_start, tok_end);
+    if (word == "gametype") {
         std::string kind = next_token(line, tok_start, tok_end);
         if (kind == "multiplayer")
             throw KethError("Error: keth is single player only.");
         if (kind != "singleplayer")
             gi->debug_print("Unexpected game type " + line);
         return;
-    } else if (word != "asl-version" && word != "background" && word != "foreground"
-               && word != "start") {
+    }
+    if (word == "default") {
+        word = next_token(line, tok_start, tok_end);
+        if (!is_font_setting(word))
+            return;
+    } else if (is_font_setting(word)) {
         return;
     }
-
-    const std::string tok = next_token(line, tok_start, tok_end);
-    if (!is_param(tok)) {
-        if (word == "asl-version")
-            return gi->debug_print("Version " + line + " has invalid version " + tok);
-        return gi->debug_print(nonparam(setting_label(setting), line));
-    }
-    const std::string contents = param_contents(tok);
-    if (setting == "asl-version") {
-        int version = parse_int(contents);
-        if (version < lowest_version || version > highest_version)
-            gi->debug_print("Warning: Keth only supports ASL  versions 3.11 to 3.53");
-    } else if (setting == "background") {
-        gi->set_background(contents);
-    } else if (setting == "foreground") {
-        gi->set_foreground(contents);
-    } else if (setting == "fontname") {
-        gi->set_default_font(contents);
-    } else if (setting == "fontsize") {
-        gi->set_default_font_size(contents);
-    } else {
-        state.location = contents;
+    for (const Setting& setting : settings) {
+        if (word != setting.word)
+            continue;
+        const std::string tok = next_token(line, tok_start, tok_end);
+        if (is_param(tok))
+            setting.apply(*this, param_contents(tok));
+        else if (!setting.what)
+            gi->debug_print("Version " + line + " has invalid version " + tok);
+        else
+            gi->debug_print(nonparam(setting.what, line));
+        return;
     }
 }
 

@@ -1,9 +1,11 @@
 // timers.cpp: counting the game's timers down, one tick at a time, and firing them.
 #include <cstddef>
+#include <exception>
 #include <string>
 
 #include "runner/keth-impl.h"
 
+#include "interface/keth-interface.h"
 #include "util/keth-util.h"
 
 void keth_implementation::tick_timers()
@@ -11,19 +13,25 @@ void keth_implementation::tick_timers()
     // Tested once: a timer that ends the game does not stop the rest of this tick.
     if (!state.running)
         return;
-    // Nothing of a record is used once its action has run: the action may change any.
-    for (std::size_t ix = 0; ix < state.timers.size(); ++ix) {
-        TimerRecord& timer = state.timers[ix];
-        if (!timer.is_running)
-            continue;
-        if (timer.timeleft > 0) {
-            --timer.timeleft;
-            continue;
+    try {
+        for (std::size_t ix = 0; ix < state.timers.size(); ++ix) {
+            TimerRecord& timer = state.timers[ix];
+            if (!timer.is_running)
+                continue;
+            if (timer.timeleft > 0) {
+                --timer.timeleft;
+                continue;
+            }
+            timer.is_running = false;
+            timer.timeleft = timer.interval;
+            // Nothing of the record is used once its action has run: the action may
+            // change any of them.
+            fire_timer(timer.name);
         }
-        timer.is_running = false;
-        timer.timeleft = timer.interval;
-        const std::string name = timer.name;
-        fire_timer(name);
+    } catch (const std::exception& e) {
+        // An action that runs a command with a malformed pattern: as in a turn, the rest
+        // of the tick is dropped and the game goes on.
+        gi->debug_print(e.what());
     }
 }
 

@@ -57,9 +57,10 @@ condition_handler find_condition(std::string_view keyword)
     return it->handler;
 }
 
-bool fail(KethInterface* gi, const std::string& message)
+template <class... Pieces>
+bool fail(KethInterface* gi, const Pieces&... pieces)
 {
-    gi->debug_print(message);
+    report(gi, pieces...);
     return false;
 }
 
@@ -147,6 +148,9 @@ std::optional<bool> compare_is(const std::string& value)
 // A or B and C is A and C: the first "and" anywhere decides before any "or" is looked at.
 bool keth_implementation::eval_conds(const std::string& text)
 {
+    // Functions called from a condition nest through it, and its frames cost about as much
+    // stack as a statement's, so it counts as a level of run_script's depth.
+    depth_guard guard(script_depth);
     joiners found = find_joiners(text);
     std::size_t next_and = 0;
     std::size_t next_or = 0;
@@ -200,7 +204,7 @@ bool keth_implementation::eval_cond_at(const std::string& text, unsigned start)
     }
     condition_handler handler = find_condition(keyword);
     if (!handler)
-        return fail(gi, "Bad condition " + line_from(text, start)) != negate;
+        return fail(gi, "Bad condition ", view_from(text, start)) != negate;
     return (this->*handler)(text, start, pos) != negate;
 }
 
@@ -210,10 +214,10 @@ bool keth_implementation::condition_action(const std::string& text, unsigned sta
     std::string tok = next_after(text, pos);
     // The game's own message names property here too.
     if (!is_param(tok))
-        return fail(gi, "expected parameter after property in " + line_from(text, start));
+        return fail(gi, "expected parameter after property in ", view_from(text, start));
     semicolon_split split = split_semicolon(eval_param(tok));
     if (!split.found)
-        return fail(gi, "Only one argument to property in " + line_from(text, start));
+        return fail(gi, "Only one argument to property in ", view_from(text, start));
     return has_obj_action(split.left, split.right);
 }
 
@@ -221,7 +225,7 @@ bool keth_implementation::condition_ask(const std::string& text, unsigned start,
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok))
-        return fail(gi, "expected parameter after ask in " + line_from(text, start));
+        return fail(gi, "expected parameter after ask in ", view_from(text, start));
     return gi->choose_yes_no(eval_param(tok));
 }
 
@@ -231,21 +235,20 @@ const ObjectRecord* keth_implementation::find_object_reported(const std::string&
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok)) {
-        fail(gi, std::string("expected parameter after ") + keyword + " in " +
-                     line_from(text, start));
+        report(gi, "expected parameter after ", keyword, " in ", view_from(text, start));
         return nullptr;
     }
     std::vector<std::string> pieces = split_param(eval_param(tok));
-    bool report = false;
+    bool wants_report = false;
     for (std::size_t i = 1; i < pieces.size(); ++i) {
         if (pieces[i] == "report")
-            report = true;
+            wants_report = true;
         else
-            gi->debug_print("Got modifier " + pieces[i] + " after exists");
+            report(gi, "Got modifier ", pieces[i], " after exists");
     }
     const ObjectRecord* record = find_object(state.objs, pieces[0]);
-    if (!record && report)
-        gi->debug_print(keyword + (" " + pieces[0]) + " failed due to nonexistence");
+    if (!record && wants_report)
+        report(gi, keyword, " ", pieces[0], " failed due to nonexistence");
     return record;
 }
 
@@ -262,7 +265,7 @@ bool keth_implementation::condition_flag(const std::string& text, unsigned start
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok))
-        return fail(gi, "expected parameter after flag in " + line_from(text, start));
+        return fail(gi, "expected parameter after flag in ", view_from(text, start));
     return has_obj_property("game", trim(eval_param(tok)));
 }
 
@@ -270,11 +273,11 @@ bool keth_implementation::condition_got(const std::string& text, unsigned start,
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok))
-        return fail(gi, "expected parameter after got in " + line_from(text, start));
+        return fail(gi, "expected parameter after got in ", view_from(text, start));
     std::string name = trim(eval_param(tok));
     const ObjectRecord* record = find_object(state.objs, name);
     if (!record)
-        return fail(gi, "No object " + name + " found while evaling " + line_from(text, start));
+        return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
     return record->parent == "inventory";
 }
 
@@ -283,11 +286,11 @@ bool keth_implementation::condition_here(const std::string& text, unsigned start
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok))
-        return fail(gi, "expected parameter after here in " + line_from(text, start));
+        return fail(gi, "expected parameter after here in ", view_from(text, start));
     std::string name = trim(eval_param(tok));
     const ObjectRecord* record = find_object(state.objs, name);
     if (!record)
-        return fail(gi, "No object " + name + " found while evaling " + line_from(text, start));
+        return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
     return record->parent == state.location && !has_obj_property(name, "invisible");
 }
 
@@ -295,11 +298,11 @@ bool keth_implementation::condition_is(const std::string& text, unsigned start, 
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok))
-        return fail(gi, "expected parameter after is in " + line_from(text, start));
+        return fail(gi, "expected parameter after is in ", view_from(text, start));
     std::string value = eval_param(tok);
     std::optional<bool> result = compare_is(value);
     if (!result)
-        return fail(gi, "Bad is condition " + value + " in " + line_from(text, start));
+        return fail(gi, "Bad is condition ", value, " in ", view_from(text, start));
     return *result;
 }
 
@@ -308,10 +311,10 @@ bool keth_implementation::condition_property(const std::string& text, unsigned s
 {
     std::string tok = next_after(text, pos);
     if (!is_param(tok))
-        return fail(gi, "expected parameter after property in " + line_from(text, start));
+        return fail(gi, "expected parameter after property in ", view_from(text, start));
     semicolon_split split = split_semicolon(eval_param(tok));
     if (!split.found)
-        return fail(gi, "Only one argument to property in " + line_from(text, start));
+        return fail(gi, "Only one argument to property in ", view_from(text, start));
     return has_obj_property(split.left, split.right);
 }
 

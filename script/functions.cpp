@@ -12,6 +12,9 @@
 
 namespace {
 
+const std::string function_kind = "function";
+const std::string procedure_kind = "procedure";
+
 // The first block of the kind with exactly this name, in file order; null when none.
 const KethBlock* find_block(const KethFile& gf, const std::string& kind, const std::string& name)
 {
@@ -27,11 +30,16 @@ const KethBlock* find_block(const KethFile& gf, const std::string& kind, const s
 // Puts the caller's argument list back however the call is left, so calls nest.
 class ArgsRestorer {
 public:
-    ArgsRestorer(std::vector<std::string>& args, std::vector<std::string> replacement)
-        : args_(args), kept_(std::exchange(args, std::move(replacement)))
+    // Out of line, so that the copying does not widen the frame of every nested call. The
+    // copy comes first: replacement may be the very list it replaces.
+    [[gnu::noinline]] ArgsRestorer(std::vector<std::string>& args,
+                                   const std::vector<std::string>& replacement)
+        : args_(args)
     {
+        std::vector<std::string> copy = replacement;
+        kept_ = std::exchange(args, std::move(copy));
     }
-    ~ArgsRestorer() { args_ = std::move(kept_); }
+    [[gnu::noinline]] ~ArgsRestorer() { args_ = std::move(kept_); }
     ArgsRestorer(const ArgsRestorer&) = delete;
     ArgsRestorer& operator=(const ArgsRestorer&) = delete;
 
@@ -50,7 +58,7 @@ private:
 
 void keth_implementation::run_procedure(const std::string& name)
 {
-    const KethBlock* block = find_block(gf, "procedure", name);
+    const KethBlock* block = find_block(gf, procedure_kind, name);
     if (!block) {
         gi->debug_print("No procedure " + name + " found.");
         return;
@@ -97,7 +105,7 @@ std::string keth_implementation::eval_function(const std::string& name)
     std::string result;
     if (eval_builtin(name, result))
         return result;
-    const KethBlock* block = find_block(gf, "function", name);
+    const KethBlock* block = find_block(gf, function_kind, name);
     if (!block) {
         report_missing_function(gi, name);
         return "";

@@ -4,7 +4,9 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "interface/keth-interface.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -23,6 +25,16 @@ inline void lean_trace(const Pieces&... pieces)
         trace_out_of_line(pieces...);
 }
 
+// Diagnostics are built out of line for the same reason: a frame that nests hundreds deep
+// should not hold the temporaries of messages it almost never sends.
+template <class... Pieces>
+[[gnu::noinline, gnu::cold]] void report(KethInterface* gi, const Pieces&... pieces)
+{
+    std::string text;
+    (text.append(pieces), ...);
+    gi->debug_print(text);
+}
+
 // The text from pos to the end of the line; empty past the end, never an error.
 inline std::string line_from(const std::string& line, unsigned pos)
 {
@@ -35,6 +47,11 @@ inline std::string line_between(const std::string& line, unsigned from, unsigned
     if (to > line.size())
         to = static_cast<unsigned>(line.size());
     return from < to ? line.substr(from, to - from) : std::string();
+}
+
+inline std::string_view view_from(const std::string& line, unsigned pos)
+{
+    return pos < line.size() ? std::string_view(line).substr(pos) : std::string_view();
 }
 
 // The token after pos; pos moves to its end.
@@ -52,6 +69,18 @@ inline int saturate_int(long long value)
         return INT_MIN;
     return static_cast<int>(value);
 }
+
+// Counts one level of nesting for as long as it lives, however the statement ends.
+class depth_guard {
+public:
+    explicit depth_guard(int& depth) : depth_(depth) { ++depth_; }
+    ~depth_guard() { --depth_; }
+    depth_guard(const depth_guard&) = delete;
+    depth_guard& operator=(const depth_guard&) = delete;
+
+private:
+    int& depth_;
+};
 
 // A value cut at its first ';', both sides trimmed. Without a ';' the left side is the
 // whole value and found is false.

@@ -24,6 +24,53 @@ int count_braces(const std::string& tok)
     return depth;
 }
 
+// Where the words of an if statement stand. The scan runs in its own frame, so that the
+// then-part, which may nest hundreds deep, does not carry its tokens.
+struct if_parts {
+    bool has_then = false;
+    unsigned then_word = 0;   // start of "then"
+    unsigned then_start = 0;  // one past its end
+    bool has_else = false;
+    unsigned else_word = 0;  // start of the else that counts, or the end of the line
+    unsigned else_end = 0;
+};
+
+[[gnu::noinline]] if_parts find_if_parts(const std::string& line, unsigned pos)
+{
+    if_parts parts;
+    unsigned tok_start = pos;
+    unsigned tok_end = pos;
+    std::string tok;
+    do {
+        tok = next_token(line, tok_start, tok_end);
+        if (tok.empty())
+            return parts;
+    } while (tok != "then");
+    parts.has_then = true;
+    parts.then_word = tok_start;
+    parts.then_start = tok_end + 1;
+    parts.else_word = static_cast<unsigned>(line.size());
+
+    int depth = 0;
+    for (tok = next_token(line, tok_start, tok_end); !tok.empty();
+         tok = next_token(line, tok_start, tok_end)) {
+        depth += count_braces(tok);
+        if (depth == 0 && tok == "else") {
+            parts.has_else = true;
+            parts.else_word = tok_start;
+            parts.else_end = tok_end;
+            break;
+        }
+    }
+    return parts;
+}
+
+[[gnu::noinline]] bool holds_between(keth_implementation& engine, const std::string& line,
+                                     unsigned from, unsigned to)
+{
+    return engine.eval_conds(line_between(line, from, to));
+}
+
 }  // namespace
 
 // An "else" counts only outside braces, so one inside a braced statement is that
@@ -31,39 +78,14 @@ int count_braces(const std::string& tok)
 void keth_implementation::statement_if(const std::string& line, unsigned pos,
                                        std::string& return_value)
 {
-    unsigned cond_start = pos + 1;
-    unsigned tok_start = pos;
-    unsigned tok_end = pos;
-    std::string tok;
-    do {
-        tok = next_token(line, tok_start, tok_end);
-        if (tok.empty())
-            return gi->debug_print("Expected then in if: " + line);
-    } while (tok != "then");
-    std::string condition = line_between(line, cond_start, tok_start);
-    unsigned then_start = tok_end + 1;
-
-    unsigned else_start = static_cast<unsigned>(line.size());
-    unsigned else_end = else_start;
-    bool has_else = false;
-    int depth = 0;
-    for (tok = next_token(line, tok_start, tok_end); !tok.empty();
-         tok = next_token(line, tok_start, tok_end)) {
-        depth += count_braces(tok);
-        if (depth == 0 && tok == "else") {
-            has_else = true;
-            else_start = tok_start;
-            else_end = tok_end;
-            break;
-        }
-    }
-
-    if (eval_conds(condition)) {
-        std::string then_part = line_between(line, then_start, else_start);
-        if (!then_part.empty())
-            run_script(then_part, return_value);
-    } else if (has_else) {
-        run_script(line_from(line, else_end), return_value);
+    if_parts parts = find_if_parts(line, pos);
+    if (!parts.has_then)
+        return report(gi, "Expected then in if: ", line);
+    if (holds_between(*this, line, pos + 1, parts.then_word)) {
+        if (parts.then_start < parts.else_word)
+            run_script(line_between(line, parts.then_start, parts.else_word), return_value);
+    } else if (parts.has_else) {
+        run_script(line_from(line, parts.else_end), return_value);
     }
 }
 
@@ -72,7 +94,7 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
 {
     std::string word = next_after(line, pos);
     if (word != "while" && word != "until")
-        return gi->debug_print("Expected while or until after repeat in " + line);
+        return report(gi, "Expected while or until after repeat in ", line);
     bool until = word == "until";
 
     unsigned cond_start = pos;
@@ -88,7 +110,7 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
         }
     }
     if (!has_do)
-        return gi->debug_print("No script found after condition in " + line);
+        return report(gi, "No script found after condition in ", line);
     std::string condition = trim(line_between(line, cond_start, do_start));
     std::string body = trim(line_from(line, do_start));
 
@@ -104,12 +126,12 @@ void keth_implementation::statement_for(const std::string& line, unsigned pos, s
     std::string tok = next_after(line, pos);
     if (tok == "each") {
         if (next_after(line, pos) != "object" || next_after(line, pos) != "in")
-            return gi->debug_print("Unrecognized script " + line);
+            return report(gi, "Unrecognized script ", line);
         return for_each_object(line, pos);
     }
     if (is_param(tok))
         return for_count(line, tok, pos);
-    gi->debug_print("Unrecognized script " + line);
+    report(gi, "Unrecognized script ", line);
 }
 
 // The object count is re-read on every pass, and each record's parent at its own turn.
@@ -120,7 +142,7 @@ void keth_implementation::for_each_object(const std::string& line, unsigned pos)
     std::string place;
     if (!everywhere) {
         if (!is_param(where))
-            return gi->debug_print("Unrecognized script " + line);
+            return report(gi, "Unrecognized script ", line);
         place = trim(eval_param(where));
     }
     std::string body = line_from(line, pos);
@@ -140,7 +162,7 @@ void keth_implementation::for_count(const std::string& line, const std::string& 
 {
     std::vector<std::string> pieces = split_param(eval_param(param));
     if (pieces.size() < 3)
-        return gi->debug_print("Expected at least 3 elements in param in " + line);
+        return report(gi, "Expected at least 3 elements in param in ", line);
     const std::string& name = pieces[0];
     int end = parse_int(pieces[2]);
     int step = pieces.size() > 3 ? parse_int(pieces[3]) : 1;
@@ -157,11 +179,11 @@ void keth_implementation::statement_choose(const std::string& line, unsigned pos
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after choose in " + line);
+        return report(gi, "Expected parameter after choose in ", line);
     std::string name = eval_param(tok);
     const KethBlock* block = gf.find_by_name("selection", name);
     if (!block)
-        return gi->debug_print("No selection called " + name + " found");
+        return report(gi, "No selection called ", name, " found");
 
     std::string prompt;
     std::vector<std::string> choices;
@@ -173,22 +195,22 @@ void keth_implementation::statement_choose(const std::string& line, unsigned pos
         std::string param = next_after(block_line, tok_end);
         if (word == "info") {
             if (!is_param(param))
-                gi->debug_print("Expected parameter after info in " + block_line);
+                report(gi, "Expected parameter after info in ", block_line);
             else
                 prompt = eval_param(param);
         } else if (word == "choice") {
             if (!is_param(param)) {
-                gi->debug_print("Expected parameter after choice in " + block_line);
+                report(gi, "Expected parameter after choice in ", block_line);
             } else {
                 choices.push_back(eval_param(param));
                 scripts.push_back(line_from(block_line, tok_end));
             }
         } else {
-            gi->debug_print("Bad line " + block_line + " in selection");
+            report(gi, "Bad line ", block_line, " in selection");
         }
     }
     if (choices.empty())
-        return gi->debug_print("No choices in selection " + block->name);
+        return report(gi, "No choices in selection ", block->name);
 
     unsigned chosen = gi->make_choice(prompt, choices);
     // A front end must answer with a valid index; a broken one is ignored, not trusted.
@@ -200,7 +222,7 @@ void keth_implementation::statement_do(const std::string& line, unsigned pos, st
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after do in " + line);
+        return report(gi, "Expected parameter after do in ", line);
     run_procedure(eval_param(tok));
 }
 
@@ -209,13 +231,13 @@ void keth_implementation::statement_doaction(const std::string& line, unsigned p
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after doaction in " + line);
+        return report(gi, "Expected parameter after doaction in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     const std::string& obj = split.left;
     const std::string& action = split.found ? split.right : split.left;
     std::string script;
     if (!get_obj_action(obj, action, script))
-        return gi->debug_print("No action defined for " + obj + " // " + action);
+        return report(gi, "No action defined for ", obj, " // ", action);
     run_script(script);
 }
 
@@ -224,15 +246,17 @@ void keth_implementation::statement_exec(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after exec in " + line);
+        return report(gi, "Expected parameter after exec in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     bool normal = false;
     if (split.found) {
         if (split.right == "normal")
             normal = true;
         else
-            gi->debug_print("Bad " + split.right + " in exec in " + line);
+            report(gi, "Bad ", split.right, " in exec in ", line);
     }
+    // Command interpretation takes about a statement's worth of stack: one more level.
+    depth_guard guard(script_depth);
     interpret_command(split.left, true, normal);
 }
 
@@ -240,7 +264,7 @@ void keth_implementation::statement_goto(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after goto in " + line);
+        return report(gi, "Expected parameter after goto in ", line);
     goto_room(trim(eval_param(tok)));
 }
 
@@ -250,6 +274,6 @@ void keth_implementation::statement_return(const std::string& line, unsigned pos
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after return in " + line);
+        return report(gi, "Expected parameter after return in ", line);
     return_value = eval_param(tok);
 }

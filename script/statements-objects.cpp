@@ -26,10 +26,10 @@ void keth_implementation::statement_action(const std::string& line, unsigned pos
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after action in " + line);
+        return report(gi, "Expected parameter after action in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     if (!split.found)
-        return gi->debug_print("Error: no semicolon in " + line);
+        return report(gi, "Error: no semicolon in ", line);
     set_obj_action(split.left, "<" + split.right + "> " + line_from(line, pos + 1));
 }
 
@@ -40,7 +40,7 @@ void keth_implementation::statement_create(const std::string& line, unsigned pos
     if (what == "object" || what == "room")
         return;
     if (what != "exit")
-        return gi->debug_print("Bad create line " + line);
+        return report(gi, "Bad create line ", line);
 
     std::string direction;
     std::string tok = next_after(line, pos);
@@ -49,13 +49,13 @@ void keth_implementation::statement_create(const std::string& line, unsigned pos
         tok = next_after(line, pos);
     }
     if (!is_param(tok))
-        return gi->debug_print("Expected param after create exit in " + line);
+        return report(gi, "Expected param after create exit in ", line);
     std::string value = eval_param(tok);
     std::vector<std::string> pieces = split_param(value);
     if (pieces.size() != 2)
-        return gi->debug_print("Expected 2 elements in param in " + line);
+        return report(gi, "Expected 2 elements in param in ", line);
     if (direction.empty())
-        return gi->debug_print("Not yet able to create place type exits");
+        return report(gi, "Not yet able to create place type exits");
     state.exits.emplace_back(pieces[0], "exit " + direction + " <" + value + ">");
 }
 
@@ -63,10 +63,10 @@ void keth_implementation::statement_flag(const std::string& line, unsigned pos, 
 {
     std::string word = next_after(line, pos);
     if (word != "on" && word != "off")
-        return gi->debug_print("Expected 'on' or 'off' after flag in " + line);
+        return report(gi, "Expected 'on' or 'off' after flag in ", line);
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after flag " + word + " in " + line);
+        return report(gi, "Expected param after flag ", word, " in ", line);
     std::string name = eval_param(tok);
     set_obj_property("game", word == "on" ? name : "not " + name);
 }
@@ -84,7 +84,7 @@ void keth_implementation::statement_give(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after give in " + line);
+        return report(gi, "Expected parameter after give in ", line);
     std::string obj = eval_param(tok);
     move(obj, "inventory");
     react_to_transfer(obj, "gain");
@@ -95,7 +95,7 @@ void keth_implementation::statement_lose(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after lose in " + line);
+        return report(gi, "Expected parameter after lose in ", line);
     std::string obj = eval_param(tok);
     bool was_carried = get_obj_parent(obj) == "inventory";
     move(obj, state.location);
@@ -107,11 +107,11 @@ void keth_implementation::statement_move(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after move in " + line);
+        return report(gi, "Expected parameter after move in ", line);
     std::string value = eval_param(tok);
     semicolon_split split = split_semicolon(value);
     if (!split.found)
-        return gi->debug_print("No semi in " + value + " in " + line);
+        return report(gi, "No semi in ", value, " in ", line);
     move(split.left, split.right);
 }
 
@@ -133,7 +133,7 @@ void keth_implementation::statement_hide(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after conceal in " + line);
+        return report(gi, "Expected param after conceal in ", line);
     set_obj_property(eval_param(tok), "hidden");
 }
 
@@ -141,7 +141,7 @@ void keth_implementation::statement_show(const std::string& line, unsigned pos, 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after conceal in " + line);
+        return report(gi, "Expected param after conceal in ", line);
     set_obj_property(eval_param(tok), "not hidden");
 }
 
@@ -150,7 +150,7 @@ void keth_implementation::statement_conceal(const std::string& line, unsigned po
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after conceal in " + line);
+        return report(gi, "Expected param after conceal in ", line);
     set_obj_property(eval_param(tok), "invisible");
 }
 
@@ -158,7 +158,7 @@ void keth_implementation::statement_reveal(const std::string& line, unsigned pos
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after reveal in " + line);
+        return report(gi, "Expected param after reveal in ", line);
     set_obj_property(eval_param(tok), "not invisible");
 }
 
@@ -167,11 +167,11 @@ void keth_implementation::statement_timeron(const std::string& line, unsigned po
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after timeron in " + line);
+        return report(gi, "Expected parameter after timeron in ", line);
     std::string name = eval_param(tok);
     TimerRecord* timer = find_timer(state.timers, name);
     if (!timer)
-        return gi->debug_print("No timer " + name + " found");
+        return report(gi, "No timer ", name, " found");
     timer->timeleft = timer->interval;
     timer->is_running = true;
 }
@@ -182,10 +182,10 @@ void keth_implementation::statement_timeroff(const std::string& line, unsigned p
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after timeroff in " + line);
+        return report(gi, "Expected parameter after timeroff in ", line);
     std::string name = eval_param(tok);
     TimerRecord* timer = find_timer(state.timers, name);
     if (!timer)
-        return gi->debug_print("No timer " + name + " found");
+        return report(gi, "No timer ", name, " found");
     timer->is_running = false;
 }

@@ -14,7 +14,7 @@ void keth_implementation::statement_background(const std::string& line, unsigned
     std::string tok = next_after(line, pos);
     // The game's own message names foreground here too.
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after foreground in " + line);
+        return report(gi, "Expected parameter after foreground in ", line);
     gi->set_background(eval_param(tok));
 }
 
@@ -27,7 +27,7 @@ void keth_implementation::statement_debug(const std::string& line, unsigned pos,
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after debug in " + line);
+        return report(gi, "Expected param after debug in ", line);
     gi->debug_print(eval_param(tok));
 }
 
@@ -37,10 +37,10 @@ void keth_implementation::statement_displaytext(const std::string& line, unsigne
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after displaytext in " + line);
+        return report(gi, "Expected parameter after displaytext in ", line);
     const KethBlock* block = gf.find_by_name("text", param_contents(tok));
     if (!block)
-        return gi->debug_print("No such text block " + tok);
+        return report(gi, "No such text block ", tok);
     for (const std::string& text : block->lines) {
         gi->print_normal(text);
         gi->print_newline();
@@ -57,7 +57,7 @@ void keth_implementation::statement_foreground(const std::string& line, unsigned
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after foreground in " + line);
+        return report(gi, "Expected parameter after foreground in ", line);
     gi->set_foreground(eval_param(tok));
 }
 
@@ -65,7 +65,7 @@ void keth_implementation::statement_msg(const std::string& line, unsigned pos, s
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after msg in " + line);
+        return report(gi, "Expected parameter after msg in ", line);
     print_eval(param_contents(tok));
 }
 
@@ -95,7 +95,7 @@ void keth_implementation::statement_say(const std::string& line, unsigned pos, s
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after say in " + line);
+        return report(gi, "Expected param after say in ", line);
     gi->print_formatted("\"" + eval_param(tok) + "\"", true);
 }
 
@@ -103,7 +103,7 @@ void keth_implementation::statement_speak(const std::string& line, unsigned pos,
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after speak in " + line);
+        return report(gi, "Expected param after speak in ", line);
     gi->speak(eval_param(tok));
 }
 
@@ -118,6 +118,6 @@ void keth_implementation::statement_wait(const std::string& line, unsigned pos, 
     if (tok.empty())
         return static_cast<void>(gi->wait_keypress(""));
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after wait in " + line);
+        return report(gi, "Expected parameter after wait in ", line);
     gi->wait_keypress(eval_param(tok));
 }

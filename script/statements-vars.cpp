@@ -37,7 +37,7 @@ void keth_implementation::add_to_ivar(const std::string& line, unsigned pos, int
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after inc in " + line);
+        return report(gi, "Expected parameter after inc in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     long long amount = split.found ? eval_int(split.right) : 1;
     long long sum = get_ivar(split.left) + sign * amount;
@@ -48,7 +48,7 @@ void keth_implementation::statement_enter(const std::string& line, unsigned pos,
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter after enter in " + line);
+        return report(gi, "Expected parameter after enter in ", line);
     std::string name = eval_param(tok);
     set_svar(name, gi->get_string());
 }
@@ -66,9 +66,9 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
         tok = next_after(line, pos);
     }
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter in " + line);
+        return report(gi, "Expected parameter in ", line);
     if (param_contents(tok).find(';') == std::string::npos)
-        return gi->debug_print("Only one expression in set in " + line);
+        return report(gi, "Only one expression in set in ", line);
 
     semicolon_split split = split_semicolon(eval_param(tok));
     if (kind == var_kind::Unknown) {
@@ -77,7 +77,7 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
         else if (has_record(state.svars, split.left))
             kind = var_kind::String;
         else
-            return gi->debug_print("Undefined variable " + split.left + " in " + line);
+            return report(gi, "Undefined variable ", split.left, " in ", line);
     }
     if (kind == var_kind::String)
         set_svar(split.left, strip_brackets(split.right));
@@ -89,10 +89,10 @@ void keth_implementation::set_interval(const std::string& line, unsigned pos)
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected param after set interval in " + line);
+        return report(gi, "Expected param after set interval in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     if (!split.found)
-        return gi->debug_print("No semicolon in param in " + line);
+        return report(gi, "No semicolon in param in ", line);
     for (TimerRecord& timer : state.timers) {
         if (timer.name == split.left) {
             // A negative interval wraps, as the record's unsigned count has always done.
@@ -100,7 +100,7 @@ void keth_implementation::set_interval(const std::string& line, unsigned pos)
             return;
         }
     }
-    gi->debug_print("no interval named " + split.left + " found!");
+    report(gi, "no interval named ", split.left, " found!");
 }
 
 void keth_implementation::statement_setstring(const std::string& line, unsigned pos,
@@ -108,9 +108,9 @@ void keth_implementation::statement_setstring(const std::string& line, unsigned 
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter in " + line);
+        return report(gi, "Expected parameter in ", line);
     if (param_contents(tok).find(';') == std::string::npos)
-        return gi->debug_print("Only one expression in set in " + line);
+        return report(gi, "Only one expression in set in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     set_svar(split.left, strip_brackets(split.right));
 }
@@ -119,9 +119,9 @@ void keth_implementation::statement_setvar(const std::string& line, unsigned pos
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return gi->debug_print("Expected parameter in " + line);
+        return report(gi, "Expected parameter in ", line);
     if (param_contents(tok).find(';') == std::string::npos)
-        return gi->debug_print("Only one expression in set in " + line);
+        return report(gi, "Only one expression in set in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
     set_ivar(split.left, eval_int(split.right));
 }

@@ -14,10 +14,12 @@
 namespace {
 
 // Procedures, functions, onchange scripts, exec and goto all nest through run_script, so
-// this one bound keeps a recursive game off the end of the stack. Under AddressSanitizer
-// one level of the deepest path (a function called from a condition) takes about 5 KB, so
-// the limit stays far inside an 8 MB stack; real games nest a few dozen levels at most.
-constexpr int max_script_depth = 400;
+// this one bound keeps a recursive game off the end of the stack. Games do recurse: one
+// that counts to 100 by calling itself nests about 300 levels. Under AddressSanitizer the
+// costliest paths (a function called from a condition, an onchange script that writes its
+// own variable) take 3 to 4 KB a level, so 800 levels stay under about 3.3 MB, well inside
+// a default 8 MB stack; a plain build needs under 1 KB a level.
+constexpr int max_script_depth = 800;
 
 using statement_handler = void (keth_implementation::*)(const std::string&, unsigned,
                                                         std::string&);
@@ -118,22 +120,10 @@ statement_handler find_statement(std::string_view keyword)
     return it->handler;
 }
 
-// Counts one level of run_script for as long as it lives, whatever way the statement ends.
-class depth_guard {
-public:
-    explicit depth_guard(int& depth) : depth_(depth) { ++depth_; }
-    ~depth_guard() { --depth_; }
-    depth_guard(const depth_guard&) = delete;
-    depth_guard& operator=(const depth_guard&) = delete;
-
-private:
-    int& depth_;
-};
-
-[[gnu::noinline, gnu::cold]] std::string nesting_message(const std::string& line)
+[[gnu::noinline, gnu::cold]] void report_nesting(KethInterface* gi, const std::string& line)
 {
-    return "Scripts nested more than " + string_int(max_script_depth) + " deep, abandoning " +
-           line;
+    gi->debug_print("Scripts nested more than " + string_int(max_script_depth) +
+                    " deep, abandoning " + line);
 }
 
 }  // namespace
@@ -156,7 +146,7 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
 {
     depth_guard guard(script_depth);
     if (script_depth > max_script_depth) {
-        gi->debug_print(nesting_message(line));
+        report_nesting(gi, line);
         return;
     }
     // The fuzz harness's budget: once spent, every statement is a no-op until it is reset.
@@ -164,7 +154,7 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
         if (statement_budget == 0)
             return;
         if (--statement_budget == 0) {
-            gi->debug_print("Statement budget exhausted, abandoning the turn");
+            report(gi, "Statement budget exhausted, abandoning the turn");
             return;
         }
     }
@@ -196,5 +186,5 @@ void keth_implementation::statement_braces(const std::string& line, unsigned, st
 void keth_implementation::statement_unrecognized(const std::string& line, unsigned,
                                                  std::string&)
 {
-    gi->debug_print("Unrecognized script " + line);
+    report(gi, "Unrecognized script ", line);
 }

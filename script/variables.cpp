@@ -69,6 +69,36 @@ bool index_in_bounds(int index)
     return index >= 0 && index <= max_element_index;
 }
 
+// The diagnostics stay out of line: writes sit on the path of recursing onchange scripts,
+// and the message temporaries would widen every frame of it.
+[[gnu::noinline, gnu::cold]] void report_bad_index(KethInterface* gi, const std::string& name,
+                                                   int index)
+{
+    gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
+}
+
+[[gnu::noinline, gnu::cold]] void report_kind_conflict(KethInterface* gi,
+                                                       const std::string& name,
+                                                       const char* kind, const char* other)
+{
+    gi->debug_print("Defining " + name + " as " + kind + " variable when there is already a "
+                    + other + " variable of that name.");
+}
+
+// The block's onchange script: the last onchange line wins; "" when there is none.
+[[gnu::noinline]] std::string onchange_script(const KethBlock& block)
+{
+    std::string script;
+    for (const std::string& line : block.lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        if (first_token(line, tok_start, tok_end) != "onchange")
+            continue;
+        script = tok_end + 1 < line.size() ? trim(line.substr(tok_end + 1)) : "";
+    }
+    return script;
+}
+
 }  // namespace
 
 int keth_implementation::eval_var_index(const std::string& name, const std::string& index_text,
@@ -160,14 +190,13 @@ void keth_implementation::set_ivar(const std::string& name, int value)
 void keth_implementation::set_ivar(const std::string& name, int index, int value)
 {
     if (!index_in_bounds(index)) {
-        gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
+        report_bad_index(gi, name, index);
         return;
     }
     IVarRecord* var = find_var(state.ivars, name);
     if (!var) {
         if (has_var(state.svars, name)) {
-            gi->debug_print("Defining " + name + " as numeric variable when there is already "
-                            "a string variable of that name.");
+            report_kind_conflict(gi, name, "numeric", "string");
             return;
         }
         state.ivars.push_back(IVarRecord{{}, name});
@@ -197,14 +226,13 @@ void keth_implementation::set_svar(const std::string& name, const std::string& v
 void keth_implementation::set_svar(const std::string& name, int index, const std::string& value)
 {
     if (!index_in_bounds(index)) {
-        gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
+        report_bad_index(gi, name, index);
         return;
     }
     SVarRecord* var = find_var(state.svars, name);
     if (!var) {
         if (has_var(state.ivars, name)) {
-            gi->debug_print("Defining " + name + " as string variable when there is already "
-                            "a numeric variable of that name.");
+            report_kind_conflict(gi, name, "string", "numeric");
             return;
         }
         state.svars.push_back(SVarRecord{{}, name});
@@ -227,15 +255,7 @@ void keth_implementation::run_onchange(const std::string& name)
         auto ix = static_cast<std::size_t>(kind->second[b]);
         if (ix >= gf.blocks.size() || gf.blocks[ix].name != name)
             continue;
-        const KethBlock& block = gf.blocks[ix];
-        std::string script;
-        for (const std::string& line : block.lines) {
-            unsigned tok_start = 0;
-            unsigned tok_end = 0;
-            if (first_token(line, tok_start, tok_end) != "onchange")
-                continue;
-            script = tok_end + 1 < line.size() ? trim(line.substr(tok_end + 1)) : "";
-        }
+        std::string script = onchange_script(gf.blocks[ix]);
         if (!script.empty())
             run_script(script);
     }

@@ -99,7 +99,8 @@ TEST_F(Describe, ListsOfOneTwoAndNone)
         const char* printed;
     };
     const Case cases[] = {
-        {"hall", "coin", "|bsouth|xb", "You are in hall\nThere is coin here.\nYou can go south.\n"},
+        {"hall", "coin", "|bsouth|xb",
+         "You are in hall\nThere is coin here.\nYou can go south.\n"},
         {"cellar", "cup and jug", "|beast|xb or |bup|xb",
          "You are in cellar\nThere is cup and jug here.\nYou can go east or up.\n"},
         {"empty", "", "", "You are in empty\n"},

@@ -153,6 +153,13 @@ TEST_F(Functions, GameFunctionsSeeTheirArguments)
         << "parameters of an earlier, longer call stay behind";
 }
 
+TEST_F(Functions, CallWithTheCurrentListItself)
+{
+    engine->current_args = {"a", "b"};
+    EXPECT_EQ(engine->call_function("args", engine->current_args), "2:a,b,a");
+    EXPECT_EQ(engine->current_args, (std::vector<std::string>{"a", "b"}));
+}
+
 TEST_F(Functions, FunctionWithoutReturnGivesEmptyText)
 {
     EXPECT_EQ(engine->eval_string("[$silent$]"), "[]");

@@ -142,9 +142,9 @@ TEST_F(Start, TracesAroundTheStart)
     TraceCapture traces;
     start_game(fixture_game("gametype multiplayer", intro_blocks));
     const std::string text = traces.text();
-    EXPECT_EQ(text.rfind("set_game (fixture.asl)\n", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("set_game (...)\n", 0), 0u) << text;
     EXPECT_NE(text.find("Error: keth is single player only.\n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("s_g: done with set_game (fixture.asl)\n\n")) << text;
+    EXPECT_TRUE(text.ends_with("s_g: done with set_game (...)\n\n")) << text;
 }
 
 TEST_F(Start, EmptyFileTracesOnlyTheStart)

@@ -66,6 +66,36 @@ TEST_F(Limits, SelfRecursiveProcedureIsStoppedAndTheGameGoesOn)
     EXPECT_TRUE(gi.diagnostics().empty());
 }
 
+// Written the way a published game counts to a hundred: each pass calls the procedure
+// again from a multi-line brace group, three levels of nesting per pass.
+TEST_F(Limits, RealGamesRecursingAHundredTimesAreNotStopped)
+{
+    load_game(fixture_game(
+        "define variable <points>\n"
+        "type numeric\n"
+        "value <0>\n"
+        "end define\n"
+        "define variable <roll>\n"
+        "type numeric\n"
+        "value <0>\n"
+        "end define",
+        "define room <room>\n"
+        "end define\n"
+        "define procedure <allocate>\n"
+        "if ( %points% <= 99 ) then set numeric <roll; 1> else {\n"
+        "    set numeric <points; 0>\n"
+        "    set numeric <roll; 0>\n"
+        "    msg <All points allocated.>\n"
+        "}\n"
+        "if ( %roll% = 1 ) then {\n"
+        "    inc <points; 1>\n"
+        "    do <allocate> }\n"
+        "end define"));
+    engine->run_script("do <allocate>");
+    EXPECT_EQ(gi.printed(), "All points allocated.\n");
+    EXPECT_TRUE(gi.diagnostics().empty());
+}
+
 TEST_F(Limits, OtherRecursionsAreBoundedToo)
 {
     // A function that calls itself from a condition, and an onchange that writes its own

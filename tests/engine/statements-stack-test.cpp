@@ -64,7 +64,8 @@ struct StackCase {
 };
 
 // ASan's red zones make frames several times larger than in a plain build, so this is the
-// build that matters: the bound must leave most of a default 8 MB stack unused.
+// build that matters: at the bound, every way of nesting must leave at least half of a
+// default 8 MB stack unused.
 TEST(ScriptStack, DeepestNestingStaysWellInsideTheStack)
 {
     const StackCase cases[] = {
@@ -94,7 +95,7 @@ TEST(ScriptStack, DeepestNestingStaysWellInsideTheStack)
         std::printf("%-24s %8zu bytes at depth %d, %zu per level\n", c.name,
                     static_cast<std::size_t>(used), gi.depth,
                     static_cast<std::size_t>(used / static_cast<unsigned>(gi.depth)));
-        EXPECT_LT(used, 3u * 1024 * 1024) << c.name;
+        EXPECT_LT(used, 4u * 1024 * 1024) << c.name;
         EXPECT_EQ(engine.script_depth, 0) << c.name;
     }
 }

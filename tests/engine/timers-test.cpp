@@ -120,3 +120,26 @@ TEST_F(Timers, EndingTheGameInATickStillFinishesThatTick)
     EXPECT_FALSE(timer("mute").is_running);
     EXPECT_EQ(ticks(3), "||");
 }
+
+TEST_F(Timers, AnErrorInAnActionEndsOnlyThatTick)
+{
+    start_game(fixture_game("command <break #thing> msg <Never.>",
+                            "define room <room>\n"
+                            "end define\n\n"
+                            "define timer <faulty>\n"
+                            "interval <0>\n"
+                            "enabled\n"
+                            "action exec <break it>\n"
+                            "end define\n\n"
+                            "define timer <after>\n"
+                            "interval <1>\n"
+                            "enabled\n"
+                            "action msg <After.>\n"
+                            "end define\n"));
+    EXPECT_EQ(ticks(1), "");
+    ASSERT_EQ(gi.diagnostics().size(), 1u);
+    EXPECT_EQ(gi.diagnostics()[0].rfind("Unpaired hashes in command string ", 0), 0u);
+    EXPECT_EQ(timer("after").timeleft, 1u);
+    EXPECT_TRUE(engine->state.running);
+    EXPECT_EQ(ticks(2), "|After.\n");
+}

@@ -111,7 +111,8 @@ TEST_F(Turn, DontProcessSkipsInterpretationOnly)
                             "end define\n"));
     EXPECT_EQ(turn("wait"), "\n> wait\nGame before.\nGame after.\n");
     EXPECT_EQ(engine->undo_buffer.size(), 1);
-    EXPECT_EQ(turn("jump"), std::string("\n> jump\nGame before.\n") + badcommand + "Game after.\n");
+    EXPECT_EQ(turn("jump"),
+              std::string("\n> jump\nGame before.\n") + badcommand + "Game after.\n");
     EXPECT_FALSE(engine->dont_process);
 }
 
@@ -141,6 +142,17 @@ TEST_F(Turn, UndoStepsBackOneTurnAtATime)
     EXPECT_EQ(engine->get_ivar("turns"), 2);
     EXPECT_EQ(turn("undo"), "\n> undo\nUndone.\n");
     EXPECT_EQ(engine->get_ivar("turns"), 1);
+}
+
+TEST_F(Turn, HistoryKeepsTheLastNineteenStates)
+{
+    for (int ix = 0; ix < 25; ++ix)
+        turn("count");
+    int undone = 0;
+    while (turn("undo") == "\n> undo\nUndone.\n")
+        ++undone;
+    EXPECT_EQ(undone, 18);
+    EXPECT_EQ(engine->get_ivar("turns"), 7);
 }
 
 TEST_F(Turn, UndoOnlyWhenTypedExactly)
@@ -209,7 +221,8 @@ TEST_F(Turn, MissingRoomBlockIsTracedAndTheTurnGoesOn)
 {
     engine->state.location = "nowhere";
     TraceCapture traces;
-    EXPECT_EQ(turn("jump"), std::string("\n> jump\nGame before.\n") + badcommand + "Game after.\n");
+    EXPECT_EQ(turn("jump"),
+              std::string("\n> jump\nGame before.\n") + badcommand + "Game after.\n");
     EXPECT_NE(traces.text().find("Unable to find block nowhere.\n"), std::string::npos);
     EXPECT_EQ(engine->undo_buffer.size(), 1);
 }

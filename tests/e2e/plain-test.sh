@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# plain-test.sh: keth-plain's command line: options, exit statuses and the one-line message
+# for a game that cannot be played.
+# Usage: plain-test.sh KETH_PLAIN
+set -uo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 KETH_PLAIN" >&2
+    exit 2
+fi
+plain="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+room=$'define room <hall>\n    look <A hall.>\nend define\n'
+printf 'define game <Fine>\n    start <hall>\n    command <bold> msg <a |bbold|xb word>\nend define\n%s' \
+    "$room" >fine.asl
+printf 'define game <Win>\n    start <hall>\n    startscript playerwin\nend define\n%s' "$room" >win.asl
+printf 'define game <Multi>\n    gametype multiplayer\n    start <hall>\nend define\n%s' "$room" >multi.asl
+printf 'define game <Braces>\n    start <hall>\n    command <x> {\n        msg <a>\nend define\n' >braces.asl
+printf 'define game <Noisy>\n    start <hall>\n    startscript msg\nend define\n%s' "$room" >noisy.asl
+printf "' nothing but a comment\n" >comment.asl
+printf '%s' "$room" >nogame.asl
+: >empty.asl
+mkdir folder.asl
+
+passed=0
+failed=0
+# check NAME EXPECTED_STATUS STDERR_REGEX STDOUT_REGEX [INPUT] -- ARGS...
+check()
+{
+    local name="$1" want="$2" err_re="$3" out_re="$4" input="$5"
+    shift 6
+    printf '%s' "$input" | "$plain" "$@" >out.txt 2>err.txt
+    local status=$?
+    local why=""
+    if [ "$status" -ne "$want" ]; then
+        why="status $status, expected $want"
+    elif [ -n "$err_re" ] && ! grep -qE -- "$err_re" err.txt; then
+        why="standard error does not match /$err_re/"
+    elif [ -z "$err_re" ] && [ -s err.txt ]; then
+        why="standard error is not empty"
+    elif [ -n "$out_re" ] && ! grep -qE -- "$out_re" out.txt; then
+        why="standard output does not match /$out_re/"
+    elif [ "$want" -eq 1 ] && [ "$(wc -l <err.txt)" -ne 1 ]; then
+        why="the message is not one line"
+    fi
+    if [ -n "$why" ]; then
+        echo "FAIL $name: $why"
+        echo "--- stdout"; head -n 10 out.txt
+        echo "--- stderr"; head -n 10 err.txt
+        failed=$((failed + 1))
+    else
+        passed=$((passed + 1))
+    fi
+}
+
+check "missing file" 1 '^keth-plain: missing\.asl: No such file or directory$' '' '' -- missing.asl
+check "empty file" 1 '^keth-plain: empty\.asl: the file is empty$' '' '' -- empty.asl
+check "directory" 1 '^keth-plain: folder\.asl: Is a directory$' '' '' -- folder.asl
+check "no blocks" 1 '^keth-plain: comment\.asl: ' '' '' -- comment.asl
+check "no game block" 1 '^keth-plain: nogame\.asl: .*game block' '' '' -- nogame.asl
+check "multiplayer" 1 '^keth-plain: multi\.asl: Error: keth is single player only\.$' '' '' \
+    -- multi.asl
+check "unbalanced braces" 1 '^keth-plain: braces\.asl: Braces Unbalanced$' '' '' -- braces.asl
+check "start script wins" 0 '' '^> look$' $'look\n' -- win.asl
+check "end of input" 0 '' '^A hall\.$' '' -- fine.asl
+check "quit flushes" 0 '' '^> quit$' $'quit\nlook\n' -- fine.asl
+check "no styles by default" 0 '' '^a bold word$' $'bold\n' -- fine.asl
+check "ansi styles" 0 '' $'^a \033\\[0;1mbold\033\\[0m word$' $'bold\n' -- --ansi fine.asl
+check "diagnostics off" 0 '' '' '' -- noisy.asl
+check "diagnostics on" 0 'Expected parameter after msg' '' '' -- --diagnostics noisy.asl
+check "trace" 0 '^set_game \(fine\.asl\)$' '' '' -- --trace fine.asl
+check "help" 0 '' '^Usage: keth-plain ' '' -- --help
+check "short help" 0 '' '^Usage: keth-plain ' '' -- -h
+check "version" 0 '' '^keth-plain [0-9]' '' -- --version
+check "no game file" 2 'no game file' '' '' --
+check "two game files" 2 'only one game file' '' '' -- fine.asl win.asl
+check "unknown option" 2 'unknown option --nope' '' '' -- --nope fine.asl
+check "ticks without a number" 2 'bad value for --ticks-per-line' '' '' \
+    -- --ticks-per-line x fine.asl
+check "ticks without a value" 2 'needs a value' '' '' -- fine.asl --ticks-per-line
+
+echo "keth-plain: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
