@@ -186,3 +186,23 @@ TEST_F(Exits, ScriptedExitsCountInTheDescription)
     EXPECT_EQ(engine->get_svar("quest.doorways.dirs"),
               "|bnorth|xb, |bsouth|xb, |beast|xb or |bwest|xb");
 }
+
+TEST_F(Exits, BrokenRecordsAreInternalErrors)
+{
+    // Only records made by hand can break these: the create statement never does.
+    struct Case {
+        const char* dest;
+        const char* assertion;
+    };
+    const Case cases[] = {
+        {"exit north room; yard", "failed assertion `is_param \\(tok\\)'"},
+        {"exit north <room>", "failed assertion `p.size\\(\\) == 2'"},
+        {"exit north <hall; yard>", "failed assertion `p\\[0\\] == room'"},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const Case& c : cases) {
+        load_game(fixture_game("", sources_blocks));
+        engine->state.exits.emplace_back("room", c.dest);
+        EXPECT_DEATH(engine->exit_destination("room", "north"), c.assertion) << c.dest;
+    }
+}
