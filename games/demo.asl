@@ -34,7 +34,7 @@ define timer <storm>
     interval <30>
     enabled
     action {
-        msg <Rain rattles against the windows as the storm draws closer.>
+        msg <The rain comes down harder as the storm draws closer.>
         timeron <storm>
     }
 end define
@@ -120,6 +120,7 @@ define room <lamp room>
 
     define object <beacon>
         prefix <the great>
+        look <The beacon is dark. Its reservoir smells faintly of old oil.>
         examine <A huge lamp behind a ring of lenses. Its oil reservoir is empty.>
     end define
 end define

@@ -19,31 +19,39 @@ constexpr glui32 line_max = 199;
 constexpr glui32 tick_ms = 1000;
 constexpr glui32 paging_poll_ms = 100;
 constexpr int tab_width = 8;
-// Words wrap before the last column; counting a line as full this early errs towards
-// paging, which costs at most one key press, never unreadable text.
+// Words wrap before the last column, so a row is counted as full this much early; a
+// count that comes out too high only costs a tenth of a second in page_story.
 constexpr int wrap_slack = 12;
 
-// Screen rows written to the main window since the player last saw all of it.
+// Screen rows written to the main window since the player last saw all of it, the
+// characters in the current row as wrapped, and the column in the current line for tabs.
 int unseen_rows = 0;
+int row_fill = 0;
 int column = 0;
 
 using Clock = std::chrono::steady_clock;
 Clock::time_point last_tick = Clock::now();
 
-void count_char(glui32 ch)
+int usable_width()
+{
+    glui32 width = 0;
+    glk_window_get_size(main_window, &width, nullptr);
+    int w = static_cast<int>(width);
+    return w > 2 * wrap_slack ? w - wrap_slack : (w > 0 ? w : 1);
+}
+
+void count_char(glui32 ch, int width)
 {
     if (ch == '\n') {
         ++unseen_rows;
+        row_fill = 0;
         column = 0;
         return;
     }
-    glui32 width = 80;
-    glk_window_get_size(main_window, &width, nullptr);
-    int usable = static_cast<int>(width) > 2 * wrap_slack ? static_cast<int>(width) - wrap_slack
-                                                         : static_cast<int>(width);
-    if (++column >= usable) {
+    ++column;
+    if (++row_fill >= width) {
         ++unseen_rows;
-        column = 0;
+        row_fill = 0;
     }
 }
 
@@ -118,6 +126,7 @@ std::vector<glui32> to_glk_text(const std::string& text)
 
 void story_put(const std::string& bytes)
 {
+    int width = usable_width();
     std::vector<glui32> out;
     out.reserve(bytes.size() + 1);
     for (char c : bytes) {
@@ -128,12 +137,12 @@ void story_put(const std::string& bytes)
         if (ch == '\t') {
             do {
                 out.push_back(' ');
-                count_char(' ');
+                count_char(' ', width);
             } while (column % tab_width != 0);
             continue;
         }
         out.push_back(ch);
-        count_char(ch);
+        count_char(ch, width);
     }
     out.push_back(0);
     glk_put_string_uni(out.data());

@@ -8,7 +8,6 @@
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
 #include "util/keth-util.h"
-#include "util/trace.h"
 
 namespace {
 

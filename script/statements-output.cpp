@@ -6,7 +6,6 @@
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
 #include "util/keth-util.h"
-#include "util/trace.h"
 
 void keth_implementation::statement_background(const std::string& line, unsigned pos,
                                                std::string&)

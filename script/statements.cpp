@@ -9,7 +9,6 @@
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
 #include "util/keth-util.h"
-#include "util/trace.h"
 
 namespace {
 

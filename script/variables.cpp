@@ -15,6 +15,8 @@ constexpr int undefined_int = -32767;
 constexpr int max_element_index = 1000000;
 constexpr int max_index_nesting = 64;
 
+const std::string variable_kind = "variable";
+
 enum class RefKind { Plain, Element, Bad };
 
 // A variable name as written: plain, base[index], or a "[" without the closing "]".
@@ -90,6 +92,9 @@ bool index_in_bounds(int index)
 {
     std::string script;
     for (const std::string& line : block.lines) {
+        // Every write of element 0 scans these lines; most of them are not onchange lines.
+        if (line.find("onchange") == std::string::npos)
+            continue;
         unsigned tok_start = 0;
         unsigned tok_end = 0;
         if (first_token(line, tok_start, tok_end) != "onchange")
@@ -248,7 +253,7 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
 void keth_implementation::run_onchange(const std::string& name)
 {
     // Every write of element 0 comes here, so the kind index is looked up once per write.
-    auto kind = gf.type_indecies.find("variable");
+    auto kind = gf.type_indecies.find(variable_kind);
     if (kind == gf.type_indecies.end())
         return;
     for (std::size_t b = 0; b < kind->second.size(); ++b) {

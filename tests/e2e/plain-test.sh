@@ -82,5 +82,15 @@ check "ticks without a number" 2 'bad value for --ticks-per-line' '' '' \
     -- --ticks-per-line x fine.asl
 check "ticks without a value" 2 'needs a value' '' '' -- fine.asl --ticks-per-line
 
+# A CR LF split between two reads is still one line end.
+{ printf 'look\r'; sleep 0.3; printf '\nlook\n'; } | "$plain" fine.asl >out.txt 2>err.txt
+if [ "$(grep -c '^> look$' out.txt)" -eq 2 ] && ! grep -q '^> $' out.txt; then
+    passed=$((passed + 1))
+else
+    echo "FAIL split CR LF: expected two lines and no empty one"
+    cat out.txt
+    failed=$((failed + 1))
+fi
+
 echo "keth-plain: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "commands/directions.h"
 #include "support/engine-fixture.h"

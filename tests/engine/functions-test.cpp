@@ -106,6 +106,7 @@ TEST_F(Functions, BuiltIns)
         {"locationof missing", "[$locationof(ghost)$]", "[]",
          {"Tried to find parent of nonexistent object ghost"}},
         {"objectproperty", "$objectproperty(lamp; weight)$", "3", {}},
+        {"objectproperty missing", "$objectproperty(lamp; colour)$", "!", {}},
         {"timerstate running", "$timerstate(ticking)$", "1", {}},
         {"timerstate stopped", "$timerstate(still)$", "0", {}},
         {"timerstate missing", "$timerstate(none)$", "!", {}},

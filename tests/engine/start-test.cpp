@@ -125,6 +125,7 @@ TEST_F(Start, FilesThatDoNotStart)
     const Case cases[] = {
         {"empty file", "", {}},
         {"no game block", "define room <room>\nend define\n", {"Error: no game block found"}},
+        {"loading error", "define game <x>\nstartscript {\nend define\n", {"Braces Unbalanced"}},
     };
     for (const Case& c : cases) {
         EngineFixture f;

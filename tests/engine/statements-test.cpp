@@ -99,7 +99,8 @@ TEST_F(Statements, DispatchAndBraces)
         {"unknown word", {"frobnicate <x>"}, "", {"Unrecognized script frobnicate <x>"}},
         {"known but not carried out", {"picture <a.jpg>", "with <x>"}, "",
          {"Unrecognized script picture <a.jpg>", "Unrecognized script with <x>"}},
-        {"msg without parameter", {"msg Hello"}, "", {"Expected parameter after msg in msg Hello"}},
+        {"msg without parameter", {"msg Hello"}, "",
+         {"Expected parameter after msg in msg Hello"}},
         {"text after a statement is ignored", {"msg <a> msg <b>"}, "a\n", {}},
         {"spaced braces", {"{ msg <a> }"}, "a\n", {}},
         {"tight braces", {"{msg <a>}"}, "a\n", {}},
@@ -137,7 +138,8 @@ TEST_F(Statements, ReturnReachesOnlyThroughIf)
     EXPECT_EQ(run_returning("for <i; 0; 2> return <looped>"), "before");
     EXPECT_EQ(run_returning("if is <1;1> then { return <inner> }"), "before");
     EXPECT_EQ(run_returning("return"), "before");
-    EXPECT_EQ(gi.diagnostics(), std::vector<std::string>{"Expected parameter after return in return"});
+    EXPECT_EQ(gi.diagnostics(),
+              std::vector<std::string>{"Expected parameter after return in return"});
 }
 
 TEST_F(Statements, Loops)
@@ -159,7 +161,8 @@ TEST_F(Statements, Loops)
          {"Unrecognized script for each thing in game msg <x>"}},
         {"for each in a bare word", {"for each object in kitchen msg <x>"}, "",
          {"Unrecognized script for each object in kitchen msg <x>"}},
-        {"for of another form", {"for ever msg <x>"}, "", {"Unrecognized script for ever msg <x>"}},
+        {"for of another form", {"for ever msg <x>"}, "",
+         {"Unrecognized script for ever msg <x>"}},
         {"repeat while counts", {"repeat while is <%n% lt; 3> do <count>"}, "n=1\nn=2\nn=3\n", {}},
         {"repeat until tests first", {"repeat until is <1;1> do <never>"}, "", {}},
         {"repeat until counts", {"repeat until is <%n%;2> do <count>"}, "n=1\nn=2\n", {}},
@@ -212,9 +215,10 @@ TEST_F(Statements, CreateExit)
 TEST_F(Statements, SetAndFriends)
 {
     check({
-        {"undefined variable", {"set <score; 5>"}, "", {"Undefined variable score in set <score; 5>"}},
-        {"declared numeric creates", {"set numeric <score; 2 * 3>", "set <score; %score% + 1>",
-                                      "msg <%score%>"}, "7\n", {}},
+        {"undefined variable", {"set <score; 5>"}, "",
+         {"Undefined variable score in set <score; 5>"}},
+        {"declared numeric creates",
+         {"set numeric <score; 2 * 3>", "set <score; %score% + 1>", "msg <%score%>"}, "7\n", {}},
         {"existing string keeps bracketed blanks", {"set <name; [ Bob ]>", "msg <(#name#)>"},
          "( Bob )\n", {}},
         {"declared string element", {"set string <list[2]; c>", "msg <#list[2]#>"}, "c\n", {}},
@@ -223,12 +227,15 @@ TEST_F(Statements, SetAndFriends)
         {"not a parameter", {"set numeric n"}, "", {"Expected parameter in set numeric n"}},
         {"setstring strips brackets", {"setstring <s; [x y]>", "msg <#s#>"}, "x y\n", {}},
         {"setvar evaluates", {"setvar <v; 10 / 3>", "msg <%v%>"}, "3\n", {}},
-        {"setvar with one expression", {"setvar <v>"}, "", {"Only one expression in set in setvar <v>"}},
+        {"setvar with one expression", {"setvar <v>"}, "",
+         {"Only one expression in set in setvar <v>"}},
         {"setstring without parameter", {"setstring"}, "", {"Expected parameter in setstring"}},
-        {"inc and dec", {"inc <n>", "inc <n; 5>", "dec <n; 2>", "dec <n>", "msg <%n%>"}, "3\n", {}},
+        {"inc and dec", {"inc <n>", "inc <n; 5>", "dec <n; 2>", "dec <n>", "msg <%n%>"}, "3\n",
+         {}},
         {"inc without parameter", {"dec n"}, "", {"Expected parameter after inc in dec n"}},
         {"inc saturates", {"setvar <n; 2147483647>", "inc <n>", "msg <%n%>"}, "2147483647\n", {}},
-        {"set interval missing timer", {"set interval <tock; 3>"}, "", {"no interval named tock found!"}},
+        {"set interval missing timer", {"set interval <tock; 3>"}, "",
+         {"no interval named tock found!"}},
         {"set interval without semicolon", {"set interval <tick>"}, "",
          {"No semicolon in param in set interval <tick>"}},
         {"set interval without parameter", {"set interval tick"}, "",

@@ -1,8 +1,8 @@
 // turn-test.cpp: one typed line through the whole turn, and undo between turns.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "support/engine-fixture.h"
 #include "support/trace-capture.h"

@@ -3,16 +3,16 @@ define game <Flow>
 asl-version <350>
 start <hall>
 command <count> for <i; 1; 4> msg <Counting %i%.>
-command <evens> for <i; 0; 7; 2> if ( %i% <> 4 ) then msg <Even %i%.> else msg <Skipping four.>
+command <evens> for <i; 0; 7; 2> if ( %i% != 4 ) then msg <Even %i%.> else msg <Skipping four.>
 command <countdown> {
 set numeric <n; 3>
-repeat while ( %n% > 0 ) do {
+repeat while is <%n%;gt;0> do {
 msg <%n%...>
 dec <n>
 }
 msg <Lift off!>
 }
-command <check> if ( #name# <> Ada ) then msg <A stranger.> else msg <Hello, Ada.>
+command <check> if ( #name# != Ada ) then msg <A stranger.> else msg <Hello, Ada.>
 command <rename #who#> {
 set string <name; #who#>
 msg <Renamed.>
@@ -27,6 +27,7 @@ if not flag <lit> then msg <The flag is down.>
 }
 command <rule> if got <lamp> or here <box> and flag <lit> then msg <Rule says yes.> else msg <Rule says no.>
 command <grab> give <lamp>
+command <drop it> lose <lamp>
 command <contents> for each object in <hall> msg <Here: #quest.thing#.>
 command <menu> choose <drinks>
 command <door> {
@@ -42,7 +43,8 @@ end define
 define room <hall>
 look <A bare hall.>
 define object <lamp>
-gain <The lamp is warm in your hand.>
+gain msg <The lamp is warm in your hand.>
+properties <lose=The lamp clatters to the floor.>
 end define
 define object <box>
 end define
