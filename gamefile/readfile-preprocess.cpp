@@ -75,19 +75,44 @@ std::size_t closing_brace(const std::string& line, int& depth)
     return std::string::npos;
 }
 
-// Moves the script block opened on lines[i] to the end of lines as a procedure and leaves
-// its call in mid. Returns the index of the last line it used; when the closing line goes
-// on with an "else", that rest replaces the line and is walked next.
-std::size_t extract_braces(std::vector<std::string>& lines, std::size_t i, unsigned k,
-                           std::vector<std::string>& mid)
+// Every nesting level copies the lines of its blocks once more; real games nest a few levels,
+// and a file that nests deeper than this would make loading quadratic.
+constexpr unsigned max_brace_nesting = 64;
+
+// The work list of the brace walk, with the nesting level each line was extracted at.
+struct BraceWalk {
+    std::vector<std::string>& lines;
+    std::vector<unsigned> levels;
+    std::vector<std::string> mid;
+    unsigned procs = 0;
+
+    explicit BraceWalk(std::vector<std::string>& work) : lines(work), levels(work.size(), 0) {}
+
+    void add(std::string line, unsigned level)
+    {
+        lines.push_back(std::move(line));
+        levels.push_back(level);
+    }
+};
+
+// Moves the script block opened on lines[i] to the end of the work list as a procedure and
+// leaves its call in mid. Returns the index of the last line it used; when the closing line
+// goes on with an "else", that rest replaces the line and is walked next.
+std::size_t extract_braces(BraceWalk& walk, std::size_t i)
 {
+    std::vector<std::string>& lines = walk.lines;
     const std::size_t n = lines.size();
-    const std::string proc = "!intproc" + std::to_string(k);
+    const unsigned level = walk.levels[i] + 1;
+    if (level > max_brace_nesting) {
+        throw KethError("Script blocks nested more than " + std::to_string(max_brace_nesting) +
+                        " deep at '" + trim(lines[i]) + "'");
+    }
+    const std::string proc = "!intproc" + std::to_string(++walk.procs);
     const std::string opening = lines[i];
     const std::size_t brace = opening.find('{');
-    lines.push_back("define procedure <" + proc + ">");
-    mid.push_back(trim(opening.substr(0, brace)) + " do <" + proc + "> ");
-    lines.push_back(opening.substr(brace + 1));
+    walk.add("define procedure <" + proc + ">", level);
+    walk.mid.push_back(trim(opening.substr(0, brace)) + " do <" + proc + "> ");
+    walk.add(opening.substr(brace + 1), level);
 
     int depth = brace_depth(opening, 0);
     std::size_t j = i + 1;
@@ -98,15 +123,15 @@ std::size_t extract_braces(std::vector<std::string>& lines, std::size_t i, unsig
             break;
         // The line is walked again at its new place, never at its old one.
         std::string moved = std::move(lines[j]);
-        lines.push_back(std::move(moved));
+        walk.add(std::move(moved), level);
     }
     if (close == std::string::npos) {
         trace("Braces Unbalanced", "\n");
         throw KethError("Braces Unbalanced");
     }
     std::string rest = lines[j].substr(close + 1);
-    lines.push_back(lines[j].substr(0, close));
-    lines.push_back("end define");
+    walk.add(lines[j].substr(0, close), level);
+    walk.add("end define", level);
     if (get_token(rest) != "else")
         return j;
     lines[j] = std::move(rest);
@@ -115,25 +140,24 @@ std::size_t extract_braces(std::vector<std::string>& lines, std::size_t i, unsig
 
 std::vector<std::string> extract_all_braces(std::vector<std::string>& lines)
 {
-    std::vector<std::string> mid;
+    BraceWalk walk(lines);
     bool in_text = false;
-    unsigned procs = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (is_define_text(line)) {
             in_text = true;
-            mid.push_back(line);
+            walk.mid.push_back(line);
         } else if (in_text) {
             if (is_end_define(line))
                 in_text = false;
-            mid.push_back(line);
+            walk.mid.push_back(line);
         } else if (braces_balanced(line)) {
-            mid.push_back(line);
+            walk.mid.push_back(line);
         } else {
-            i = extract_braces(lines, i, ++procs, mid);
+            i = extract_braces(walk, i);
         }
     }
-    return mid;
+    return std::move(walk.mid);
 }
 
 void join_and_trim(const std::vector<std::string>& mid, std::vector<std::string>& out)

@@ -110,8 +110,9 @@ constexpr std::array is_markers{
 
 }  // namespace
 
-// Games write is <a;!=;b> as often as is <a!=;b>. Taking the left side as "a;" would make
-// every such != true, so one ";" just before an operator marker is dropped.
+// The reader turns (a != b) into is <a;!=;b>, and games write that form themselves. Taking
+// the left side as "a;" would make every such != true, so one ";" just before an operator
+// marker is dropped; a plain ";" comparison is left as it is.
 std::optional<bool> compare_is(const std::string& value)
 {
     for (const is_marker& marker : is_markers) {

@@ -1,4 +1,5 @@
-// statement-text.h: small pure helpers for reading statement and condition lines.
+// statement-text.h: what the statement and condition files share: line pieces, lean
+// traces and diagnostics, and the nesting guard.
 #pragma once
 
 #include <climits>

@@ -116,6 +116,20 @@ TEST(LoaderPreprocess, UnclosedBraceFails)
     EXPECT_EQ(load_error("a {\n}}\nb {\nc\n"), "Braces Unbalanced");
 }
 
+TEST(LoaderPreprocess, NestingIsBounded)
+{
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += "x {\n";
+        for (int i = 0; i < levels; ++i)
+            text += "}\n";
+        return text;
+    };
+    EXPECT_EQ(preprocessed(nested(64)).size(), 64u + 64u * 3u);
+    EXPECT_EQ(load_error(nested(65)), "Script blocks nested more than 64 deep at 'x {'");
+}
+
 TEST(LoaderPreprocess, ProceduresComeAfterAllOthers)
 {
     KethFile file = load_text("define object <lamp>\ntake {\nmsg <a>\n}\nend define\n"
