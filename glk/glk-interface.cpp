@@ -1,7 +1,7 @@
 // glk-interface.cpp: the presentation interface of the console front end.
-#include "glk/glk-interface.h"
-
 #include <cstdio>
+
+#include "glk/glk-interface.h"
 
 #include "glk/story.h"
 #include "util/keth-util.h"

@@ -1,8 +1,8 @@
 // story.cpp: the two Glk windows and what goes into them: decoded game text, paging, prompts.
-#include "glk/story.h"
-
 #include <chrono>
 #include <vector>
+
+#include "glk/story.h"
 
 #include "glk/unseen.h"
 #include "interface/cp1252.h"

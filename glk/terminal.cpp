@@ -1,11 +1,11 @@
 // terminal.cpp: giving the terminal back in a usable state however the program ends.
-#include "glk/terminal.h"
-
 #include <csignal>
 #include <cstdlib>
 
 #include <curses.h>
 #include <unistd.h>
+
+#include "glk/terminal.h"
 
 namespace {
 
@@ -15,10 +15,12 @@ void restore_at_exit()
 }
 
 // Ctrl-C during a long computation would otherwise wait for GlkTerm's next event check.
-void on_interrupt(int)
+// endwin is not async-signal-safe, but the process ends right after it, and a terminal
+// left raw is the worse outcome.
+void on_interrupt(int sig)
 {
     terminal_restore();
-    _exit(130);
+    _exit(128 + sig);
 }
 
 void on_abort(int sig)
@@ -40,5 +42,6 @@ void terminal_install_restore()
 {
     std::atexit(restore_at_exit);
     std::signal(SIGINT, on_interrupt);
+    std::signal(SIGTERM, on_interrupt);
     std::signal(SIGABRT, on_abort);
 }

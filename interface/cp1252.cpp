@@ -1,7 +1,7 @@
 // cp1252.cpp: Windows-1252 to and from code points and UTF-8.
-#include "interface/cp1252.h"
-
 #include <array>
+
+#include "interface/cp1252.h"
 
 namespace {
 

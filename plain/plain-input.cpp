@@ -1,11 +1,11 @@
 // plain-input.cpp: reading standard input one line at a time, with timer ticks while idle.
-#include "plain/plain-input.h"
-
 #include <cerrno>
 #include <cstdio>
 
 #include <poll.h>
 #include <unistd.h>
+
+#include "plain/plain-input.h"
 
 PlainInput::PlainInput(int fd) : fd_(fd), terminal_(isatty(fd) == 1)
 {

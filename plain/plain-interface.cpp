@@ -1,9 +1,9 @@
 // plain-interface.cpp: the presentation interface of the stdio front end.
-#include "plain/plain-interface.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "plain/plain-interface.h"
 
 #include "interface/cp1252.h"
 #include "util/keth-util.h"

@@ -1,7 +1,7 @@
 // start-check.cpp: telling whether set_game started the game.
-#include "plain/start-check.h"
-
 #include <algorithm>
+
+#include "plain/start-check.h"
 
 #include "plain/plain-interface.h"
 #include "runner/keth-impl.h"

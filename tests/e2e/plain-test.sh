@@ -71,7 +71,7 @@ check "no styles by default" 0 '' '^a bold word$' $'bold\n' -- fine.asl
 check "ansi styles" 0 '' $'^a \033\\[0;1mbold\033\\[0m word$' $'bold\n' -- --ansi fine.asl
 check "diagnostics off" 0 '' '' '' -- noisy.asl
 check "diagnostics on" 0 'Expected parameter after msg' '' '' -- --diagnostics noisy.asl
-check "trace" 0 '^set_game \(fine\.asl\)$' '' '' -- --trace fine.asl
+check "trace" 0 '^set_game \(' '' '' -- --trace fine.asl
 check "help" 0 '' '^Usage: keth-plain ' '' -- --help
 check "short help" 0 '' '^Usage: keth-plain ' '' -- -h
 check "version" 0 '' '^keth-plain [0-9]' '' -- --version

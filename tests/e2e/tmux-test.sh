@@ -144,11 +144,14 @@ tm send-keys -t "$session" C-c
 wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth"
 check_terminal "Ctrl-C"
 
-# A file that cannot be opened: the story says so, and keth still ends cleanly.
+# A file that cannot be opened: the story says so. Without a game every command, quit
+# too, is only echoed, so Ctrl-C ends it.
 start_keth "no-such-game.asl"
 wait_for '^Couldn.t open no-such-game\.asl$' "unreadable game file reported"
 type_line "quit"
-wait_for '^keth-exit=0$' "quit without a game"
+wait_for '^> quit$' "quit only echoed without a game"
+tm send-keys -t "$session" C-c
+wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth without a game"
 
 # No game file: the usage text on the restored terminal, status 1.
 start_keth ""

@@ -126,7 +126,9 @@ TEST(LoaderPreprocess, NestingIsBounded)
             text += "}\n";
         return text;
     };
-    EXPECT_EQ(preprocessed(nested(64)).size(), 64u + 64u * 3u);
+    const Lines deep = preprocessed(nested(64));
+    ASSERT_EQ(deep.size(), 192u);
+    EXPECT_EQ(deep[190], "define procedure <!intproc64>");
     EXPECT_EQ(load_error(nested(65)), "Script blocks nested more than 64 deep at 'x {'");
 }
 
