@@ -1,10 +1,14 @@
 // play_fuzzer.cpp: loads an arbitrary game and plays arbitrary lines through the runner.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "fuzz/fuzz-interface.h"
+#include "fuzz/throw-guard.h"
 #include "runner/keth-impl.h"
+#include "util/trace.h"
 
 namespace {
 
@@ -14,6 +18,9 @@ const std::string separator = "\n%%\n";
 
 // Enough for any real turn; a game's own endless loop ends there instead of hanging.
 constexpr long long statements_per_call = 20000;
+constexpr unsigned max_lines = 64;
+
+std::FILE* trace_sink = nullptr;
 
 void split_input(const std::string& input, std::string& game, std::string& typed,
                  std::string& answers)
@@ -29,13 +36,42 @@ void split_input(const std::string& input, std::string& game, std::string& typed
         answers = input.substr(second + separator.size());
 }
 
+// Every front-end call starts with a fresh budget and must leave no script level open.
+void check_settled(const keth_implementation& engine, const char* after)
+{
+    if (engine.script_depth != 0) {
+        std::fprintf(stderr, "==fuzz== script depth %d after %s\n", engine.script_depth, after);
+        std::abort();
+    }
+}
+
+// The pane queries are front-end calls too; a front end with panes makes them every turn.
+void query_panes(keth_implementation& engine)
+{
+    engine.statement_budget = statements_per_call;
+    CallTimer timer("pane queries");
+    engine.get_inventory();
+    engine.get_room_contents();
+    engine.get_valid_exits();
+    engine.get_status_vars();
+    check_settled(engine, "pane queries");
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    trace_sink = std::fopen("/dev/null", "w");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string input(reinterpret_cast<const char*>(data), size);
     std::string game, typed, answers;
     split_input(input, game, typed, answers);
+    // Traces cost a flush a line, so only inputs of odd length build them.
+    set_trace_stream(size % 2 ? trace_sink : nullptr);
 
     FuzzInterface gi;
     gi.file_text = game;
@@ -44,17 +80,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.quit_hook = [] {};
 
     engine.statement_budget = statements_per_call;
-    engine.set_game("fuzz.asl");
+    {
+        CallTimer timer("set_game");
+        engine.set_game("fuzz.asl");
+    }
+    check_settled(engine, "set_game");
     unsigned count = 0;
     for (const std::string& line : fuzz_split_lines(typed)) {
-        if (++count > 64)
+        if (++count > max_lines)
             break;
         engine.statement_budget = statements_per_call;
-        engine.run_command(line);
+        {
+            CallTimer timer("run_command");
+            engine.run_command(line);
+        }
+        check_settled(engine, "run_command");
         if (count % 3 == 0) {
             engine.statement_budget = statements_per_call;
-            engine.tick_timers();
+            {
+                CallTimer timer("tick_timers");
+                engine.tick_timers();
+            }
+            check_settled(engine, "tick_timers");
         }
+        if (count % 4 == 1)
+            query_panes(engine);
     }
+    set_trace_stream(nullptr);
     return 0;
 }

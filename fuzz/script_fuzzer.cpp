@@ -1,19 +1,31 @@
-// script_fuzzer.cpp: runs one arbitrary statement, text or condition against a fixed game.
+// script_fuzzer.cpp: one arbitrary statement, text, condition or typed line on a fixed game.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "fuzz/fuzz-interface.h"
+#include "fuzz/throw-guard.h"
 #include "runner/keth-impl.h"
+#include "util/trace.h"
 
 namespace {
 
 const char* const fixture_source = R"(define game <Fuzz Fixture>
 asl-version <350>
+game version <1.0>
+game author <Fuzz>
+game info <A fixture.>
 start <hall>
 startscript set numeric <score; 1>
 command <shout #text#> msg <You shout #text#.>
+command <#a# #b# #c# #d# x> msg <Four.>
+command <#a##b##c#y> msg <Three.>
+command <put #@first# in #@second#; place #@first# on #@second#> move <#first#; #second#>
+beforeturn inc <turns>
+afterturn if is <%turns%; gt; 1000> then stop
 error <badcommand; What?>
 define variable <count>
 type numeric
@@ -25,6 +37,12 @@ end define
 define type <heavy>
 weight = 9
 look = It is heavy.
+type <heavier>
+end define
+
+define type <heavier>
+type <heavy>
+speak = Heavy thoughts.
 end define
 
 define room <hall>
@@ -32,37 +50,75 @@ alias <the Hall>
 prefix <the>
 north <kitchen>
 east msg <The east door is locked.>
+south <hall>
 script msg <Welcome.>
+description msg <A hall with #count# doors.>
+command <ring #@object#> msg <Ring #object#.>
 define object <lamp>
 alias <brass lamp>
-alt <lamp; lantern; light>
+alt <lamp; lantern; light; brass; old>
 prefix <a>
+suffix <please>
+detail <the brass lamp>
 take
-properties <lit; colour=gold>
+properties <lit; colour=gold; home=#hall:alias#>
 use on <box> msg <You light the box.>
+gain msg <Got it.>
+lose msg <Lost it.>
 end define
 define object <box>
 type <heavy>
 give to <man> msg <Thanks.>
+drop everywhere <It thuds.>
+end define
+define object <ghost>
+invisible
+alt <ghost; spirit; ghost spirit>
+end define
+define object <coin>
+hidden
+take <Shiny.>
+end define
+define object <another lamp>
+alias <lamp>
+prefix <the>
+take
 end define
 end define
 
 define room <kitchen>
 out <hall>
+up do <climb>
 define object <man>
 speak msg <Hello.>
 give anything msg <He takes #quest.give.object.name#.>
+use anything msg <Used #quest.use.object#.>
 end define
 end define
 
 define variable <changes>
 type numeric
 value <0>
+onchange inc <changes2>
+end define
+
+define variable <changes2>
+type numeric
+value <0>
+onchange inc <changes>
 end define
 
 define variable <name>
 type string
 value <Ada>
+onchange setstring <echo; #name#>
+display <Name: !>
+end define
+
+define variable <score>
+type numeric
+value <0>
+display nozero <Score: ! point*s*>
 end define
 
 define procedure <greet>
@@ -75,18 +131,27 @@ inc <depth>
 do <recurse>
 end define
 
+define procedure <climb>
+goto <kitchen>
+end define
+
 define function <twice>
 return <$parameter(0)$$parameter(0)$>
+end define
+
+define function <deep>
+return <$deep($parameter(0)$x)$>
 end define
 
 define selection <menu>
 info <Pick one>
 choice <Red> msg <Red.>
-choice <Blue> msg <Blue.>
+choice <Blue> choose <menu>
 end define
 
 define synonyms
-grab = take
+grab; pick up = take
+lantern = lamp
 end define
 
 define timer <tick>
@@ -97,6 +162,10 @@ end define
 
 define text <intro>
 Welcome to the fixture.
+end define
+
+define text <win>
+You won.
 end define
 )";
 
@@ -111,15 +180,29 @@ struct Fixture {
         engine = std::make_unique<keth_implementation>(&gi);
         engine->quit_hook = [] {};
         engine->set_game("fixture.asl");
+        // A fixture that no longer loads would make every input test nothing.
+        if (!engine->state.running) {
+            std::fprintf(stderr, "==fuzz== the fixture game did not start\n");
+            std::abort();
+        }
         initial = engine->state;
     }
 };
 
 constexpr long long statements_per_input = 20000;
 
+std::FILE* trace_sink = nullptr;
+
 }  // namespace
 
-// The first byte chooses what the rest is: a statement, a text to expand or a condition.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    trace_sink = std::fopen("/dev/null", "w");
+    return 0;
+}
+
+// The first byte chooses what the rest is: a statement, a text to expand, a condition or a
+// typed line; its bit 2 turns traces on. Every input starts from the fixture's first state.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static Fixture fixture;
@@ -127,23 +210,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     keth_implementation& engine = *fixture.engine;
     engine.state = fixture.initial;
+    engine.undo_buffer = LimitStack<KethState>(20);
     engine.current_args.clear();
     engine.dont_process = false;
     engine.statement_budget = statements_per_input;
     fixture.gi.answers = {"\x01", "answer"};
     fixture.gi.next_answer = 0;
+    fixture.gi.style = KethFontStyle();
+    set_trace_stream(data[0] & 4 ? trace_sink : nullptr);
 
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 3) {
-    case 0:
-        engine.run_script(text);
-        break;
-    case 1:
-        engine.eval_string(text);
-        break;
-    default:
-        engine.eval_conds(text);
-        break;
+    {
+        CallTimer timer("script input");
+        switch (data[0] % 4) {
+        case 0:
+            engine.run_script(text);
+            break;
+        case 1:
+            engine.eval_string(text);
+            break;
+        case 2:
+            engine.eval_conds(text);
+            break;
+        default:
+            engine.run_command(text);
+            break;
+        }
+    }
+    set_trace_stream(nullptr);
+    if (engine.script_depth != 0 || !engine.current_args.empty()) {
+        std::fprintf(stderr, "==fuzz== depth %d, %zu arguments left after the input\n",
+                     engine.script_depth, engine.current_args.size());
+        std::abort();
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "glk/glk-interface.h"
 
 #include "glk/story.h"
+#include "interface/cp1252.h"
 #include "util/keth-util.h"
 
 int KethGlkInterface::print_normal(const std::string& text)
@@ -31,7 +32,8 @@ std::string KethGlkInterface::get_file(const std::string& filename)
         if (!failed)
             return data;
     }
-    story_put("Couldn't open " + filename + "\n");
+    // File names on this system are UTF-8, unlike game text.
+    story_put("Couldn't open " + utf8_to_cp1252(filename) + "\n");
     return "";
 }
 

@@ -198,6 +198,10 @@ int main(int argc, char** argv)
 
     PlainInput input(STDIN_FILENO);
     bool styles = opts.ansi || isatty(STDOUT_FILENO) == 1;
+    // A game that quits in bold must not leave the shell bold; output to a file stays as
+    // the game made it.
+    if (isatty(STDOUT_FILENO) == 1)
+        std::atexit([] { std::fputs("\033[0m", stdout); });
     KethPlainInterface gi(input, styles, opts.diagnostics);
     std::unique_ptr<KethRunner> runner(make_runner(&gi));
 

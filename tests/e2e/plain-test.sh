@@ -13,15 +13,25 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 
-room=$'define room <hall>\n    look <A hall.>\nend define\n'
-printf 'define game <Fine>\n    start <hall>\n    command <bold> msg <a |bbold|xb word>\nend define\n%s' \
-    "$room" >fine.asl
-printf 'define game <Win>\n    start <hall>\n    startscript playerwin\nend define\n%s' "$room" >win.asl
-printf 'define game <Multi>\n    gametype multiplayer\n    start <hall>\nend define\n%s' "$room" >multi.asl
-printf 'define game <Braces>\n    start <hall>\n    command <x> {\n        msg <a>\nend define\n' >braces.asl
-printf 'define game <Noisy>\n    start <hall>\n    startscript msg\nend define\n%s' "$room" >noisy.asl
+# game NAME LINES...: a game block holding LINES, then a room "hall".
+game()
+{
+    local name="$1"
+    shift
+    {
+        echo "define game <$name>"
+        printf '    %s\n' "$@"
+        printf 'end define\ndefine room <hall>\n    look <A hall.>\nend define\n'
+    } >"$name.asl"
+}
+game fine "start <hall>" "command <bold> msg <a |bbold|xb word>"
+game win "start <hall>" "startscript playerwin"
+game multi "gametype multiplayer" "start <hall>"
+game noisy "start <hall>" "startscript msg"
+printf 'define game <Braces>\n    start <hall>\n    command <x> {\n        msg <a>\nend define\n' \
+    >braces.asl
 printf "' nothing but a comment\n" >comment.asl
-printf '%s' "$room" >nogame.asl
+printf 'define room <hall>\nend define\n' >nogame.asl
 : >empty.asl
 mkdir folder.asl
 

@@ -83,7 +83,8 @@ wait_input()
 }
 check_terminal()
 {
-    type_line "clear; stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | sort | tr '\n' ' '; echo :stty"
+    local cmd="clear; stty -a | tr -s ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)'"
+    type_line "$cmd | sort | tr '\n' ' '; echo :stty"
     wait_for '^echo icanon :stty' "terminal has echo and icanon after $1"
 }
 start_keth()
