@@ -127,13 +127,13 @@ bool match_object_alts(const std::string& text, const std::vector<std::string>& 
 // Built left to right rather than in place, so that many replacements in a long text cost
 // one pass: out holds the changed text before src[pos], which is where the search resumes.
 std::string replace_whole_words(const std::string& text, const std::string& word,
-                                const std::string& replacement)
+                                const std::string& replacement, size_t limit)
 {
     if (word.empty())
         return text;
     std::string out;
     size_t pos = 0;
-    for (;;) {
+    while (out.size() <= limit) {
         size_t at = ifind(text, word, pos);
         if (at == std::string_view::npos)
             break;
@@ -173,7 +173,8 @@ std::string keth_implementation::substitute_synonyms(const std::string& command)
                 trace("substitute_synonyms: text too long, stopped\n");
                 return result;
             }
-            result = replace_whole_words(result, word, replacement);
+            // One word may multiply the text by its replacement's length: bound it too.
+            result = replace_whole_words(result, word, replacement, synonym_text_limit);
         }
     }
     trace("substitute_synonyms: after '", result, "'\n");

@@ -10,6 +10,8 @@ bool match_object_alts(const std::string& text, const std::vector<std::string>& 
 
 // Replaces every whole-word occurrence of word (bounded by blanks or the ends of text,
 // compared with ASCII case folded) by replacement. The search resumes after each inserted
-// text, so a replacement that contains the word is expanded once per occurrence.
+// text, so a replacement that contains the word is expanded once per occurrence. Once the
+// result is longer than limit, the rest of text is copied unchanged.
 std::string replace_whole_words(const std::string& text, const std::string& word,
-                                const std::string& replacement);
+                                const std::string& replacement,
+                                std::size_t limit = std::string::npos);

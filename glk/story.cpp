@@ -122,6 +122,22 @@ std::vector<glui32> to_glk_text(const std::string& text)
     return out;
 }
 
+// Waits for the line; false when a timer has printed so much meanwhile that the story
+// must be paged first (the typed part of the line is kept and offered again).
+bool await_line(KethRunner* runner, event_t& ev)
+{
+    for (;;) {
+        glk_select(&ev);
+        if (ev.type == evtype_LineInput && ev.win == input_window)
+            return true;
+        if (ev.type == evtype_Timer) {
+            deliver_tick(runner);
+            if (runner && story_may_need_paging())
+                return false;
+        }
+    }
+}
+
 }  // namespace
 
 void story_put(const std::string& bytes)
@@ -157,22 +173,22 @@ void input_show(const std::string& text)
 
 std::string story_read_line(const std::string& prompt, KethRunner* runner)
 {
-    glui32 first_key = page_story(runner);
-    input_show(prompt);
     glui32 buffer[line_max + 1];
-    glui32 initlen = 0;
-    if (first_key)
-        buffer[initlen++] = first_key;
-    glk_request_line_event_uni(input_window, buffer, line_max, initlen);
-    unseen_rows = 0;
-    event_t ev;
+    glui32 len = 0;
     for (;;) {
-        glk_select(&ev);
-        if (ev.type == evtype_LineInput && ev.win == input_window)
+        glui32 key = page_story(runner);
+        if (key && len < line_max)
+            buffer[len++] = key;
+        input_show(prompt);
+        glk_request_line_event_uni(input_window, buffer, line_max, len);
+        unseen_rows = 0;
+        event_t ev;
+        bool done = await_line(runner, ev);
+        if (!done)
+            glk_cancel_line_event(input_window, &ev);
+        len = ev.val1 > line_max ? line_max : ev.val1;
+        if (done)
             break;
-        if (ev.type == evtype_Timer)
-            deliver_tick(runner);
     }
-    glui32 len = ev.val1 > line_max ? line_max : ev.val1;
     return cp1252_encode(std::u32string(buffer, buffer + len));
 }

@@ -166,14 +166,25 @@ void run_line(KethRunner& runner, KethInterface& gi, const std::string& line)
 void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ticks)
 {
     std::function<void()> on_idle;
-    if (input.is_terminal())
-        on_idle = [&runner] { runner.tick_timers(); };
+    if (input.is_terminal()) {
+        on_idle = [&runner, &gi] {
+            runner.tick_timers();
+            if (gi.prompt_interrupted())
+                gi.show_prompt();
+        };
+    }
     std::string typed;
     for (;;) {
         if (input.is_terminal())
-            gi.print_normal("> ");
-        if (!input.read_line(typed, on_idle))
+            gi.show_prompt();
+        bool got = input.read_line(typed, on_idle);
+        gi.end_prompt();
+        if (!got) {
+            // Ctrl-D at the prompt: the shell's prompt belongs on a line of its own.
+            if (input.is_terminal())
+                gi.print_newline();
             return;
+        }
         run_line(runner, gi, utf8_to_cp1252(typed));
         for (long i = 0; i < ticks; ++i)
             runner.tick_timers();

@@ -59,7 +59,19 @@ KethPlainInterface::KethPlainInterface(PlainInput& input, bool styles, bool diag
 
 void KethPlainInterface::write(const std::string& bytes)
 {
+    if (prompt_shown_) {
+        prompt_shown_ = false;
+        prompt_interrupted_ = true;
+        std::fputc('\n', stdout);
+    }
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
+
+void KethPlainInterface::show_prompt()
+{
+    write("> ");
+    prompt_shown_ = true;
+    prompt_interrupted_ = false;
 }
 
 bool KethPlainInterface::read_typed_line(std::string& line)

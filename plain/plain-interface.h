@@ -25,6 +25,12 @@ public:
     unsigned make_choice(const std::string& question,
                          const std::vector<std::string>& choices) override;
 
+    // The "> " prompt of a terminal session. Text that a timer prints while it is shown
+    // starts on a line of its own, and show_prompt then shows the prompt again.
+    void show_prompt();
+    void end_prompt() { prompt_shown_ = false; }
+    bool prompt_interrupted() const { return prompt_interrupted_; }
+
     // Why the last get_file gave nothing; empty when it read the file.
     std::string file_error;
     // The last debug_print text: the reason given when a game does not start.
@@ -34,6 +40,8 @@ private:
     PlainInput& input_;
     bool styles_;
     bool diagnostics_;
+    bool prompt_shown_ = false;
+    bool prompt_interrupted_ = false;
 
     void write(const std::string& bytes);
     // A line of typed UTF-8 as Windows-1252; false at end of input.

@@ -51,7 +51,9 @@ public:
         fwd(head);
     }
 
-    T pop()
+    // A reference into the ring, valid until the next push: undo discards it, and a copy
+    // here would cost a whole state each time.
+    const T& pop()
     {
         KETH_ASSERT(!is_empty());
         bwd(head);

@@ -3,6 +3,6 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" build
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh" build
 exec "$root/build/keth" "${1:-$root/games/demo.asl}"

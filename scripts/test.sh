@@ -8,7 +8,7 @@ cd "$root"
 # The build folders; a developer may point them elsewhere (KETH_BUILD=build-me).
 build="${KETH_BUILD:-build}"
 asan="$build-asan"
-"$root/scripts/setup.sh" || exit 1
+bash "$root/scripts/setup.sh" || exit 1
 
 passed=0
 failed=0
@@ -33,15 +33,15 @@ unit_tests()
     "$1/keth_tests" --gtest_brief=1
 }
 
-if step "build" scripts/build.sh "$build"; then
+if step "build" bash scripts/build.sh "$build"; then
     step "unit and engine tests" unit_tests "$build"
-    step "transcripts" tests/e2e/run-transcripts.sh "$build/keth-plain"
-    step "keth-plain command line" tests/e2e/plain-test.sh "$build/keth-plain"
-    step "terminal test of keth" tests/e2e/tmux-test.sh "$build/keth"
+    step "transcripts" bash tests/e2e/run-transcripts.sh "$build/keth-plain"
+    step "keth-plain command line" bash tests/e2e/plain-test.sh "$build/keth-plain"
+    step "terminal test of keth" bash tests/e2e/tmux-test.sh "$build/keth"
 fi
-if step "sanitizer build" scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
+if step "sanitizer build" bash scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
     step "unit and engine tests, sanitizers" unit_tests "$asan"
-    step "transcripts, sanitizers" tests/e2e/run-transcripts.sh "$asan/keth-plain"
+    step "transcripts, sanitizers" bash tests/e2e/run-transcripts.sh "$asan/keth-plain"
 fi
 if [ -f fuzz/smoke.sh ]; then
     step "fuzz smoke" bash fuzz/smoke.sh

@@ -24,7 +24,8 @@ game()
         printf 'end define\ndefine room <hall>\n    look <A hall.>\nend define\n'
     } >"$name.asl"
 }
-game fine "start <hall>" "command <bold> msg <a |bbold|xb word>"
+game fine "start <hall>" "command <bold> msg <a |bbold|xb word>" \
+    "command <styles> msg <|ux|iy|crz|cb|xi|xu.>"
 game win "start <hall>" "startscript playerwin"
 game multi "gametype multiplayer" "start <hall>"
 game noisy "start <hall>" "startscript msg"
@@ -79,6 +80,10 @@ check "end of input" 0 '' '^A hall\.$' '' -- fine.asl
 check "quit flushes" 0 '' '^> quit$' $'quit\nlook\n' -- fine.asl
 check "no styles by default" 0 '' '^a bold word$' $'bold\n' -- fine.asl
 check "ansi styles" 0 '' $'^a \033\\[0;1mbold\033\\[0m word$' $'bold\n' -- --ansi fine.asl
+# Each style change resets and then sets everything that is on.
+ansi_all=$'^\033\\[0;4mx\033\\[0;3;4my\033\\[0;3;4;38;2;255;0;0mz'
+ansi_all+=$'\033\\[0;3;4m\033\\[0;4m\033\\[0m\\.$'
+check "ansi attributes and colour" 0 '' "$ansi_all" $'styles\n' -- --ansi fine.asl
 check "diagnostics off" 0 '' '' '' -- noisy.asl
 check "diagnostics on" 0 'Expected parameter after msg' '' '' -- --diagnostics noisy.asl
 check "trace" 0 '^set_game \(' '' '' -- --trace fine.asl

@@ -36,6 +36,12 @@ define room <room>
     end define
     define object <rope>
         alt <rope; coil; long>
+        alt <lasso>
+    end define
+    define object <cup>
+        alias <Cup>
+        prefix <A Tin>
+        suffix <Please>
     end define
     define object <stick>
         alt stick
@@ -95,6 +101,8 @@ TEST_F(Resolve, NamesTable)
         {"internal name through exec, any case", "GECKO", true, "gecko"},
         {"no alias: the internal name", "rope", false, "rope"},
         {"alt words joined", "long coil", false, "rope"},
+        {"only the first alt line counts", "lasso", false, ""},
+        {"capitalised prefix and suffix", "a tin cup please", false, "cup"},
         {"alt line after a bad one", "twig", false, "stick"},
         {"hidden", "coin", false, ""},
         {"invisible is still found", "ghost", false, "ghost"},
@@ -174,7 +182,8 @@ TEST_F(Resolve, ListContentsLeavesOutHiddenAndInvisible)
     auto entries = f.engine->list_contents("room");
     std::vector<std::vector<std::string>> expected = {
         {"ball", "object"}, {"ball", "object"}, {"lamp", "object"},
-        {"Gecko Key", "object"}, {"rope", "object"}, {"stick", "object"},
+        {"Gecko Key", "object"}, {"rope", "object"}, {"Cup", "object"},
+        {"stick", "object"},
     };
     EXPECT_EQ(entries, expected);
     EXPECT_TRUE(f.engine->list_contents("nowhere").empty());
@@ -213,6 +222,24 @@ end define
     }
 }
 
+// Each line multiplies the text by 700: the third would need gigabytes.
+TEST(Synonyms, ExpandingLinesStayBounded)
+{
+    std::string many = "a";
+    for (int i = 1; i < 700; ++i)
+        many += " a";
+    const std::string line = "    a = " + many + "\n";
+    EngineFixture f;
+    load_in_room(f, fixture_game("", "define room <room>\nend define\n\ndefine synonyms\n" +
+                                         line + line + line + "end define\n"));
+    auto start = std::chrono::steady_clock::now();
+    const std::string result = f.engine->substitute_synonyms("a");
+    auto spent = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(result.size(), size_t(1) << 19);
+    EXPECT_LT(result.size(), size_t(4) << 20);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1000);
+}
+
 TEST(Synonyms, NoBlockLeavesTheCommand)
 {
     EngineFixture f;
@@ -228,6 +255,8 @@ define room <room>
     command <JUMP HIGH> msg <Whee.>
     command <open #@thing#; unlock #@thing#> msg <Opened #thing#.>
     command <kick #@thing#> msg <Kicked.>
+    command <poke #@thing#; poke #what#> msg <Poked by alternative.>
+    command <poke #what#> msg <Poked by line.>
     command <say #words#> msg <You say #words#.>
     command <shout #words> msg <Never.>
     define object <door>
@@ -289,6 +318,15 @@ TEST_F(GameCommands, ObjectOutOfReachGoesOnToTheGameBlock)
     // The room's pattern matches but its object is not here; the game's runs next.
     EXPECT_EQ(interpret(f, "kick far"), "You don't see any far.\nYou don't see any far.\n");
     EXPECT_EQ(interpret(f, "kick wooden door"), "Kicked.\n");
+}
+
+TEST_F(GameCommands, ObjectOutOfReachEndsTheBlock)
+{
+    // Neither the later alternative nor the later line of the same block is tried.
+    bool handled = true;
+    EXPECT_EQ(interpret(f, "poke far", false, false, &handled), "You don't see any far.\n");
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(interpret(f, "poke wooden door"), "Poked by alternative.\n");
 }
 
 TEST_F(GameCommands, NormalSkipsTheGameCommands)

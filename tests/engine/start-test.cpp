@@ -99,6 +99,34 @@ TEST_F(Start, LaterStartLineWinsAndOnlyTheFirstStartScriptRuns)
     EXPECT_EQ(gi.printed(), "Welcome.\nFirst.\nYou are in hall\n");
 }
 
+TEST_F(Start, StartScriptEdgeCases)
+{
+    struct Case {
+        const char* name;
+        const char* game_lines;
+        const char* printed;
+        std::vector<std::string> diagnostics;
+    };
+    const Case cases[] = {
+        // Nothing after the keyword: an empty script, and the start goes on.
+        {"bare keyword", "startscript", "Welcome.\nYou are in room\n", {}},
+        // An error from a command run by the start script ends the start there: the
+        // introduction and the script's earlier output stay, the room is not described.
+        {"error from exec",
+         "command <break #thing> msg <Never.>\n"
+         "startscript {\nmsg <Before.>\nexec <break it>\nmsg <After.>\n}",
+         "Welcome.\nBefore.\n",
+         {"Unpaired hashes in command string break #thing"}},
+    };
+    for (const Case& c : cases) {
+        EngineFixture f;
+        f.start_game(fixture_game(c.game_lines, intro_blocks), true);
+        EXPECT_EQ(f.gi.printed(), c.printed) << c.name;
+        EXPECT_EQ(f.gi.diagnostics(), c.diagnostics) << c.name;
+        EXPECT_TRUE(f.engine->state.running) << c.name;
+    }
+}
+
 TEST_F(Start, MultiplayerGameStopsAfterTheLinesBeforeIt)
 {
     start_game(fixture_game("background <blue>\n"

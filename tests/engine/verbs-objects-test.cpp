@@ -12,6 +12,12 @@ const char* const things = R"(
 define room <room>
     define object <key>
         use on <chest> msg <Key on chest.>
+        use on <door> msg <Key on door.>
+        use on <box> msg <Key on box.>
+        give to <troll> msg <Key to troll.>
+    end define
+    define object <pot>
+        article <the pot>
     end define
     define object <coin>
         give to <man> msg <Coin given.>
@@ -40,6 +46,7 @@ define room <room>
     end define
     define object <statue>
         gender <she>
+        article <her>
         speak <Cold stone.>
     end define
     define object <door>
@@ -59,7 +66,7 @@ protected:
     void SetUp() override
     {
         load_in_room(f, fixture_game("", things));
-        for (const char* obj : {"key", "coin", "gem", "rock", "lamp", "torch"})
+        for (const char* obj : {"key", "coin", "gem", "rock", "lamp", "torch", "pot"})
             carry(f, obj);
     }
 };
@@ -73,11 +80,15 @@ struct verb_case {
 TEST_F(Verbs, GiveTable)
 {
     const verb_case cases[] = {
-        {"receiver's action for this thing", "give key to troll", "The troll grabs the key.\n"},
+        {"receiver's action before the thing's", "give key to troll",
+         "The troll grabs the key.\n"},
         {"receiver's named action before its anything", "give key to man", "Not this one.\n"},
         {"thing's action for this receiver", "give coin to man", "Coin given.\n"},
         {"receiver takes anything", "give rock to man", "He takes rock.\n"},
         {"thing goes to anyone", "give gem to statue", "Gem to statue.\n"},
+        {"receiver's anything before the thing's", "give gem to man", "He takes gem.\n"},
+        {"receiver's gender, thing's article", "give pot to statue",
+         "She doesn't want the pot.\n"},
         {"nobody wants it", "give rock to statue", "She doesn't want it.\n"},
         {"not carried", "give pebble to man", "You don't have that.\n"},
         {"receiver not here", "give rock to nobody", "You don't see any nobody.\n"},
@@ -91,10 +102,12 @@ TEST_F(Verbs, GiveTable)
 TEST_F(Verbs, UseOnTable)
 {
     const verb_case cases[] = {
-        {"target's action for this thing", "use key on door", "The door opens.\n"},
+        {"target's action before the thing's", "use key on door", "The door opens.\n"},
         {"with means on", "use key with door", "The door opens.\n"},
         {"thing's action for this target", "use key on chest", "Key on chest.\n"},
         {"target takes anything", "use rock on box", "Box gets rock.\n"},
+        {"thing's action before target's anything", "use key on box", "Key on box.\n"},
+        {"target's anything before the thing's", "use gem on box", "Box gets gem.\n"},
         {"thing works on anything", "use gem on statue", "Gem used on statue.\n"},
         {"nothing happens", "use rock on statue", "You can't use that here.\n"},
         {"not carried", "use pebble on door", "You don't have that.\n"},

@@ -100,3 +100,42 @@ TEST(LimitStackDeathTest, PopOnEmptyIsABrokenInvariant)
     LimitStack<int> stack(20);
     EXPECT_DEATH(stack.pop(), "failed assertion `!is_empty\\(\\)'");
 }
+
+namespace {
+
+// Counts the whole-value copies the ring makes, which for undo are whole game states.
+struct Counted {
+    static int copies;
+    int v = 0;
+    Counted() = default;
+    explicit Counted(int value) : v(value) {}
+    Counted(const Counted& other) : v(other.v) { ++copies; }
+    Counted& operator=(const Counted& other)
+    {
+        v = other.v;
+        ++copies;
+        return *this;
+    }
+};
+
+int Counted::copies = 0;
+
+}  // namespace
+
+// A push copies once into its slot; an undo (pop, then restore from peek) copies once more.
+TEST(LimitStack, UndoPatternCopiesTheValueOnce)
+{
+    LimitStack<Counted> stack(20);
+    stack.push(Counted(1));
+    stack.push(Counted(2));
+    Counted::copies = 0;
+    stack.push(Counted(3));
+    EXPECT_EQ(Counted::copies, 1);
+
+    Counted::copies = 0;
+    Counted present;
+    stack.pop();
+    present = stack.peek();
+    EXPECT_EQ(Counted::copies, 1);
+    EXPECT_EQ(present.v, 2);
+}

@@ -234,4 +234,11 @@ TEST(Patterns, ReplaceWholeWordsTable)
     }
 }
 
+TEST(Patterns, ReplaceWholeWordsStopsPastTheLimit)
+{
+    // The second replacement takes the result past the limit; the rest stays as it was.
+    EXPECT_EQ(replace_whole_words("a a a a", "a", "bb", 3), "bb bb a a");
+    EXPECT_EQ(replace_whole_words("a a", "a", "bb", 0), "bb a");
+}
+
 }  // namespace
