@@ -1,6 +1,7 @@
 // load-bench.cpp: load time per megabyte of generated games of 1 to 8 MB, against a plain split.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -99,11 +100,18 @@ double best_seconds(unsigned runs, Work work)
 
 }  // namespace
 
-int main()
+// Sizes in MB may be given on the command line; the default is 1, 2, 4 and 8.
+int main(int argc, char** argv)
 {
+    std::vector<unsigned> sizes = {1, 2, 4, 8};
+    if (argc > 1) {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(static_cast<unsigned>(std::max(1, std::atoi(argv[i]))));
+    }
     std::printf("%6s %10s %12s %12s %8s\n", "MB", "blocks", "load ms/MB", "split ms/MB",
                 "ratio");
-    for (unsigned mb : {1u, 2u, 4u, 8u}) {
+    for (unsigned mb : sizes) {
         const std::string game = make_game(std::size_t(mb) << 20);
         const double megabytes = double(game.size()) / double(1u << 20);
         MemoryInterface gi(game);

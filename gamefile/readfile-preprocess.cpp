@@ -189,7 +189,11 @@ void join_and_trim(const std::vector<std::string>& mid, std::vector<std::string>
 
 std::string rewrite_conditions(const std::string& line)
 {
+    // The text before s[done] is final and waits in out, so a rewrite costs the length of
+    // its group, not of the line behind it.
+    std::string out;
     std::string s = line;
+    std::size_t done = 0;
     unsigned ts = 0;
     unsigned te = 0;
     // Each rewrite removes one "(" from the line, so the walk ends.
@@ -203,10 +207,21 @@ std::string rewrite_conditions(const std::string& line)
         if (param.empty())
             continue;
         // A bare parameter is no condition: the comparison needs its "is".
-        s.replace(ts, te - ts, "is " + param);
-        te = ts + 3;
+        out.append(s, done, ts - done);
+        out += "is ";
+        if (param.find('>') + 1 == param.size()) {
+            // Rescanned, the new parameter is one token that ends where the group ended.
+            out += param;
+            done = te;
+            continue;
+        }
+        // A ">" inside it splits it into tokens that the rest of the line continues.
+        s = param + s.substr(te);
+        done = 0;
+        te = 0;
     }
-    return s;
+    out.append(s, done, std::string::npos);
+    return out;
 }
 
 bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out)

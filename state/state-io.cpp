@@ -1,4 +1,5 @@
 // state-io.cpp: the state dump of "dump status" and the saved-state file writer.
+#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -69,6 +70,17 @@ std::FILE* open_fresh(const std::string& filename, std::string& tmp_name)
     return nullptr;
 }
 
+// The rename would replace even a file that may not be written; such a file (or a folder
+// of that name) is refused, as opening it for writing would be.
+bool may_replace(const std::string& filename)
+{
+    if (std::FILE* f = std::fopen(filename.c_str(), "rb+")) {
+        std::fclose(f);
+        return true;
+    }
+    return errno == ENOENT;
+}
+
 }  // namespace
 
 // The file is written under a temporary name beside it and renamed into place, so a save
@@ -77,6 +89,8 @@ std::FILE* open_fresh(const std::string& filename, std::string& tmp_name)
 void KethOutputStream::write_out(const std::string& header, const std::string& filename)
 {
     const std::string failure = "Unable to open \"" + filename + "\"";
+    if (!may_replace(filename))
+        throw KethError(failure);
     std::string tmp_name;
     std::FILE* f = open_fresh(filename, tmp_name);
     if (f == nullptr)

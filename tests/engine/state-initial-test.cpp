@@ -122,6 +122,25 @@ TEST(InitialState, MalformedVariableLinesAreReported)
               }));
 }
 
+// A type line without its word reports and leaves the variable numeric; a negative
+// interval wraps in the unsigned tick counters rather than failing.
+TEST(InitialState, MissingTypeWordAndNegativeInterval)
+{
+    Built b("define variable <n>\ntype\nvalue <4>\nend define\n\n"
+            "define timer <back>\ninterval <-1>\nenabled\nend define\n");
+    ASSERT_EQ(b.state.ivars.size(), 1u);
+    EXPECT_EQ(b.state.ivars[0].name, "n");
+    EXPECT_EQ(b.state.ivars[0].data, std::vector<int>{4});
+    EXPECT_TRUE(b.state.svars.empty());
+    ASSERT_EQ(b.state.timers.size(), 1u);
+    EXPECT_TRUE(b.state.timers[0].is_running);
+    EXPECT_EQ(b.state.timers[0].interval, 4294967295u);
+    EXPECT_EQ(b.state.timers[0].timeleft, 4294967295u);
+    EXPECT_EQ(b.diagnostics, std::vector<std::string>{
+                                 "Missing variable type in Block variable 'n'\n    type\n"
+                                 "    value <4>\n\n"});
+}
+
 // Progress lines are traces, never the player's screen.
 TEST(InitialState, ProgressLinesGoToTheTraceInPassOrder)
 {

@@ -1,6 +1,7 @@
 // state-io-test.cpp: the state dump text and the saved-state bytes, written out by hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 
 #include "state/state-io.h"
 #include "util/keth-error.h"
+#include "util/trace.h"
 
 using namespace std::string_literals;
 
@@ -212,5 +214,46 @@ TEST(StateWriter, UnopenableFileRaisesAndLeavesNothingBehind)
     }
     EXPECT_EQ(entries_in(dir), 1) << "only the folder that was in the way";
     EXPECT_TRUE(std::filesystem::is_empty(dir / "taken"));
+    std::filesystem::remove_all(dir);
+}
+
+// A file the player may not write is refused, not replaced behind its back by the rename.
+TEST(StateWriter, ReadOnlyFileIsRefusedAndKept)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    std::filesystem::path dir = scratch_folder("readonly");
+    std::filesystem::path file = dir / "game.sav";
+    std::ofstream(file) << "keep me";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    try {
+        save_state("h", file.string(), sample_state());
+        ADD_FAILURE() << "no error";
+    } catch (const KethError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to open \"" + file.string() + "\"");
+    }
+    EXPECT_EQ(read_file(file), "keep me");
+    EXPECT_EQ(entries_in(dir), 1);
+    std::filesystem::remove_all(dir);
+}
+
+// The closing line is a trace, never text on the player's screen.
+TEST(StateWriter, DoneLineGoesToTheTrace)
+{
+    std::filesystem::path dir = scratch_folder("trace");
+    std::FILE* sink = std::tmpfile();
+    ASSERT_NE(sink, nullptr);
+    set_trace_stream(sink);
+    ::testing::internal::CaptureStdout();
+    save_state("h", (dir / "game.sav").string(), KethState());
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    set_trace_stream(nullptr);
+    std::rewind(sink);
+    std::string text;
+    for (int c; (c = std::fgetc(sink)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(sink);
+    EXPECT_EQ(text, "Done writing save game\n");
+    EXPECT_EQ(out, "");
     std::filesystem::remove_all(dir);
 }
