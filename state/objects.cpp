@@ -1,5 +1,6 @@
 // objects.cpp: object properties, actions and locations as the state changes them at run time.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "interface/keth-interface.h"
@@ -28,19 +29,28 @@ bool is_visibility_text(const std::string& text)
 enum class PropertyVerdict { Silent, Unset, Set };
 
 // What one "properties ..." record says about prop; value is filled in when it is set.
+// Compared in place: this runs for every record of the object on every lookup, and a move
+// looks up every object of the room, so building the keys as strings cost more than the rest.
 PropertyVerdict read_property_record(const std::string& data, const std::string& prop,
                                      std::string& value)
 {
-    const std::string key = "properties " + prop;
-    if (data == "properties not " + prop)
+    constexpr std::string_view lead = "properties ";
+    constexpr std::string_view negation = "not ";
+    const std::string_view text(data);
+    if (text.substr(0, lead.size()) != lead)
+        return PropertyVerdict::Silent;
+    const std::string_view rest = text.substr(lead.size());
+    if (rest.size() == negation.size() + prop.size() &&
+        rest.substr(0, negation.size()) == negation && rest.substr(negation.size()) == prop)
         return PropertyVerdict::Unset;
-    if (data == key) {
+    if (rest == prop) {
         value.clear();
         return PropertyVerdict::Set;
     }
-    std::string::size_type eq = data.find('=');
-    if (eq != std::string::npos && data.compare(0, eq, key) == 0) {
-        value = data.substr(eq + 1);
+    // The name is everything before the first "=", so a prop holding "=" never matches.
+    const std::string_view::size_type eq = rest.find('=');
+    if (eq != std::string_view::npos && rest.substr(0, eq) == prop) {
+        value.assign(rest.substr(eq + 1));
         return PropertyVerdict::Set;
     }
     return PropertyVerdict::Silent;
