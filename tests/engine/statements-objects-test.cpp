@@ -139,6 +139,12 @@ TEST_F(ObjectStatements, ExecRunsACommand)
     EXPECT_EQ(gi.diagnostics(),
               std::vector<std::string>{"Bad loudly in exec in exec <shout; loudly>"});
 
+    // "normal" skips the game's own commands; shout is none of the built-in verbs.
+    gi.clear();
+    engine->run_script("exec < shout ; normal >");
+    EXPECT_EQ(gi.printed(), "");
+    EXPECT_TRUE(gi.diagnostics().empty());
+
     gi.clear();
     engine->run_script("exec shout");
     EXPECT_EQ(gi.diagnostics(),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/engine-fixture.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -309,6 +310,50 @@ TEST_F(Statements, GameOverKeepsRunningTheScript)
     engine->run_script("playerlose");
     EXPECT_FALSE(engine->state.running);
     EXPECT_EQ(gi.diagnostics(), std::vector<std::string>{"No such text block <lose>"});
+}
+
+// Each statement names itself in its complaint, some with a borrowed or shortened word; a
+// byte off and an author searching for the message finds nothing.
+TEST_F(Statements, MissingParameterDiagnostics)
+{
+    check({
+        {"debug", {"debug text"}, "", {"Expected param after debug in debug text"}},
+        {"displaytext", {"displaytext win"}, "",
+         {"Expected parameter after displaytext in displaytext win"}},
+        {"do", {"do count"}, "", {"Expected parameter after do in do count"}},
+        {"doaction", {"doaction lamp"}, "", {"Expected parameter after doaction in doaction lamp"}},
+        {"enter", {"enter answer"}, "", {"Expected parameter after enter in enter answer"}},
+        {"foreground", {"foreground"}, "", {"Expected parameter after foreground in foreground"}},
+        {"say", {"say hi"}, "", {"Expected param after say in say hi"}},
+        {"speak", {"speak"}, "", {"Expected param after speak in speak"}},
+        {"timeron", {"timeron tick"}, "", {"Expected parameter after timeron in timeron tick"}},
+    });
+}
+
+// Two statements complain on the trace channel instead of to debug_print.
+TEST_F(Statements, MissingParameterTraces)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string traced;
+    };
+    const Case cases[] = {
+        {"pause", "pause 10", "Expected parameter after pause in pause 10\n"},
+        {"property", "property lamp", "Expected parameter in 'property lamp'\n"},
+    };
+    for (const Case& c : cases) {
+        gi.clear();
+        std::string traced;
+        {
+            TraceCapture capture;
+            engine->run_script(c.line);
+            traced = capture.text();
+        }
+        EXPECT_NE(traced.find(c.traced), std::string::npos) << c.name << ": " << traced;
+        EXPECT_TRUE(gi.diagnostics().empty()) << c.name;
+        EXPECT_TRUE(gi.texts_of("pause").empty()) << c.name;
+    }
 }
 
 TEST_F(Statements, EnterAndDontprocess)
