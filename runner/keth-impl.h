@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "runner/LimitStack.h"
 #include "runner/keth-runner.h"
 #include "state/keth-state.h"
+
+struct semicolon_split;
 
 class keth_implementation : public KethRunner {
 public:
@@ -129,6 +132,8 @@ public:
     void statement_set(const std::string& line, unsigned pos, std::string& return_value);
     void statement_setstring(const std::string& line, unsigned pos, std::string& return_value);
     void statement_setvar(const std::string& line, unsigned pos, std::string& return_value);
+    std::optional<semicolon_split> assignment_operands(const std::string& line,
+                                                      unsigned pos);
     void add_to_ivar(const std::string& line, unsigned pos, int sign);
     void set_interval(const std::string& line, unsigned pos);
 
@@ -139,6 +144,8 @@ public:
     bool eval_cond_at(const std::string& text, unsigned start);
     // Condition handlers: pos is the end of the keyword.
     bool condition_action(const std::string& text, unsigned start, unsigned pos);
+    bool object_test(const std::string& text, unsigned start, unsigned pos,
+                     bool (keth_implementation::*test)(const std::string&, const std::string&));
     bool condition_ask(const std::string& text, unsigned start, unsigned pos);
     bool condition_exists(const std::string& text, unsigned start, unsigned pos);
     bool condition_flag(const std::string& text, unsigned start, unsigned pos);

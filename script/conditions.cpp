@@ -208,17 +208,25 @@ bool keth_implementation::eval_cond_at(const std::string& text, unsigned start)
     return (this->*handler)(text, start, pos) != negate;
 }
 
-bool keth_implementation::condition_action(const std::string& text, unsigned start,
-                                           unsigned pos)
+// "action" and "property" read <object; name> alike; the game's messages name property for
+// both.
+bool keth_implementation::object_test(const std::string& text, unsigned start, unsigned pos,
+                                      bool (keth_implementation::*test)(const std::string&,
+                                                                        const std::string&))
 {
     std::string tok = next_after(text, pos);
-    // The game's own message names property here too.
     if (!is_param(tok))
         return fail(gi, "expected parameter after property in ", view_from(text, start));
     semicolon_split split = split_semicolon(eval_param(tok));
     if (!split.found)
         return fail(gi, "Only one argument to property in ", view_from(text, start));
-    return has_obj_action(split.left, split.right);
+    return (this->*test)(split.left, split.right);
+}
+
+bool keth_implementation::condition_action(const std::string& text, unsigned start,
+                                           unsigned pos)
+{
+    return object_test(text, start, pos, &keth_implementation::has_obj_action);
 }
 
 bool keth_implementation::condition_ask(const std::string& text, unsigned start, unsigned pos)
@@ -309,13 +317,7 @@ bool keth_implementation::condition_is(const std::string& text, unsigned start, 
 bool keth_implementation::condition_property(const std::string& text, unsigned start,
                                              unsigned pos)
 {
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after property in ", view_from(text, start));
-    semicolon_split split = split_semicolon(eval_param(tok));
-    if (!split.found)
-        return fail(gi, "Only one argument to property in ", view_from(text, start));
-    return has_obj_property(split.left, split.right);
+    return object_test(text, start, pos, &keth_implementation::has_obj_property);
 }
 
 bool keth_implementation::condition_real(const std::string& text, unsigned start,

@@ -1,4 +1,5 @@
 // statements-vars.cpp: statements that write variables and timer intervals.
+#include <optional>
 #include <string>
 
 #include "runner/keth-impl.h"
@@ -103,25 +104,32 @@ void keth_implementation::set_interval(const std::string& line, unsigned pos)
     report(gi, "no interval named ", split.left, " found!");
 }
 
+
+// setstring and setvar read <name; value> alike; nothing when the line is refused.
+std::optional<semicolon_split> keth_implementation::assignment_operands(const std::string& line,
+                                                                        unsigned pos)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok)) {
+        report(gi, "Expected parameter in ", line);
+        return std::nullopt;
+    }
+    if (param_contents(tok).find(';') == std::string::npos) {
+        report(gi, "Only one expression in set in ", line);
+        return std::nullopt;
+    }
+    return split_semicolon(eval_param(tok));
+}
+
 void keth_implementation::statement_setstring(const std::string& line, unsigned pos,
                                               std::string&)
 {
-    std::string tok = next_after(line, pos);
-    if (!is_param(tok))
-        return report(gi, "Expected parameter in ", line);
-    if (param_contents(tok).find(';') == std::string::npos)
-        return report(gi, "Only one expression in set in ", line);
-    semicolon_split split = split_semicolon(eval_param(tok));
-    set_svar(split.left, strip_brackets(split.right));
+    if (std::optional<semicolon_split> split = assignment_operands(line, pos))
+        set_svar(split->left, strip_brackets(split->right));
 }
 
 void keth_implementation::statement_setvar(const std::string& line, unsigned pos, std::string&)
 {
-    std::string tok = next_after(line, pos);
-    if (!is_param(tok))
-        return report(gi, "Expected parameter in ", line);
-    if (param_contents(tok).find(';') == std::string::npos)
-        return report(gi, "Only one expression in set in ", line);
-    semicolon_split split = split_semicolon(eval_param(tok));
-    set_ivar(split.left, eval_int(split.right));
+    if (std::optional<semicolon_split> split = assignment_operands(line, pos))
+        set_ivar(split->left, eval_int(split->right));
 }
