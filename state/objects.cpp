@@ -1,6 +1,8 @@
 // objects.cpp: object properties, actions and locations as the state changes them at run time.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "interface/keth-interface.h"
@@ -70,6 +72,62 @@ bool read_action_record(const std::string& data, const std::string& action, std:
     return true;
 }
 
+// The names a record can answer for: a lookup of any other name, or of the other kind,
+// passes it by. No names for a record that answers nothing.
+struct RecordNames {
+    bool action = false;
+    std::vector<std::string> names;
+};
+
+RecordNames record_names(const std::string& data)
+{
+    constexpr std::string_view lead = "properties ";
+    constexpr std::string_view negation = "not ";
+    const std::string_view text(data);
+    RecordNames result;
+    if (text.substr(0, lead.size()) == lead) {
+        const std::string_view rest = text.substr(lead.size());
+        result.names.emplace_back(rest);
+        const std::string_view::size_type eq = rest.find('=');
+        if (eq != std::string_view::npos)
+            result.names.emplace_back(rest.substr(0, eq));
+        if (rest.substr(0, negation.size()) == negation)
+            result.names.emplace_back(rest.substr(negation.size()));
+        return result;
+    }
+    result.action = true;
+    unsigned t1 = 0;
+    unsigned t2 = 0;
+    if (first_token(data, t1, t2) != "action")
+        return result;
+    const std::string tok = next_token(data, t1, t2);
+    if (is_param(tok))
+        result.names.push_back(param_contents(tok));
+    return result;
+}
+
+// Lookups read the newest record first, so an older record of the object whose every name
+// the new record also answers can never be read again. Dropping it keeps a game that sets
+// a flag in a loop from making every later lookup, and every move, slower than the last.
+void append_record(std::vector<PropertyRecord>& props, const std::string& obj,
+                   std::string data)
+{
+    const RecordNames fresh = record_names(data);
+    auto superseded = [&](const PropertyRecord& record) {
+        if (record.name != obj)
+            return false;
+        const RecordNames old = record_names(record.data);
+        if (old.action != fresh.action)
+            return false;
+        for (const std::string& name : old.names)
+            if (std::find(fresh.names.begin(), fresh.names.end(), name) == fresh.names.end())
+                return false;
+        return true;
+    };
+    std::erase_if(props, superseded);
+    props.emplace_back(obj, std::move(data));
+}
+
 }  // namespace
 
 bool keth_implementation::get_obj_property(const std::string& obj, const std::string& prop,
@@ -119,7 +177,7 @@ bool keth_implementation::has_obj_action(const std::string& obj, const std::stri
 
 void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
 {
-    state.props.emplace_back(obj, "properties " + text);
+    append_record(state.props, obj, "properties " + text);
     if (is_visibility_text(text)) {
         gi->update_sidebars();
         set_object_vars();
@@ -128,7 +186,7 @@ void keth_implementation::set_obj_property(const std::string& obj, const std::st
 
 void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
 {
-    state.props.emplace_back(obj, "action " + text);
+    append_record(state.props, obj, "action " + text);
 }
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)
