@@ -196,7 +196,7 @@ std::string rewrite_conditions(const std::string& line)
     std::size_t done = 0;
     unsigned ts = 0;
     unsigned te = 0;
-    // Each rewrite removes one "(" from the line, so the walk ends.
+    // Each rewrite removes one "(" from the line (or shortens it), so the walk ends.
     for (std::string tok = next_token(s, ts, te); !tok.empty(); tok = next_token(s, ts, te)) {
         if (tok != "if" && tok != "and" && tok != "or")
             continue;
@@ -209,16 +209,17 @@ std::string rewrite_conditions(const std::string& line)
         // A bare parameter is no condition: the comparison needs its "is".
         out.append(s, done, ts - done);
         out += "is ";
-        if (param.find('>') + 1 == param.size()) {
-            // Rescanned, the new parameter is one token that ends where the group ended.
-            out += param;
-            done = te;
-            continue;
-        }
-        // A ">" inside it splits it into tokens that the rest of the line continues.
-        s = param + s.substr(te);
-        done = 0;
-        te = 0;
+        // Rescanned, the new parameter is one token up to its first ">"; what follows that
+        // (a ">" of the right side) joins the rest of the line and is scanned with it.
+        const std::size_t first = param.find('>') + 1;
+        out.append(param, 0, first);
+        // That tail is at most one byte longer than the group, and a keyword stands before
+        // the group, so it goes in the group's place (and bytes already in out): the line
+        // is never copied whole, which would make a line of such groups quadratic.
+        const std::size_t tail = param.size() - first;
+        s.replace(te - tail, tail, param, first, tail);
+        te -= static_cast<unsigned>(tail);
+        done = te;
     }
     out.append(s, done, std::string::npos);
     return out;

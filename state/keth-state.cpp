@@ -203,3 +203,13 @@ KethState::KethState(KethInterface* gi, const KethFile& gf)
     add_variable_records(gi, gf, *this);
     trace("KethState::KethState() done with variables\n");
 }
+
+bool KethState::reserve_bytes(std::size_t more, std::size_t less)
+{
+    // What an addition frees may predate the count (the initial state): never below zero.
+    const std::size_t base = added_bytes > less ? added_bytes - less : 0;
+    if (more > max_added_bytes || base > max_added_bytes - more)
+        return false;
+    added_bytes = base + more;
+    return true;
+}

@@ -1,6 +1,7 @@
 // keth-state.h: everything about a game that changes while it is played, as plain records.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,17 @@ public:
     std::vector<TimerRecord> timers;
     std::vector<SVarRecord> svars;
     std::vector<IVarRecord> ivars;
+    // Bytes that scripts have added since the initial state: variable elements and their
+    // text, property records, created exits. Undo keeps twenty copies of the state, so game
+    // text is not allowed to grow it without bound.
+    std::size_t added_bytes = 0;
+    static constexpr std::size_t max_added_bytes = std::size_t(16) << 20;
 
     KethState() = default;
     // The initial state of a loaded game; malformed lines go to gi->debug_print.
     KethState(KethInterface* gi, const KethFile& gf);
+
+    // Counts a change that adds more bytes and frees less; false, with nothing counted, when
+    // the total would pass max_added_bytes.
+    bool reserve_bytes(std::size_t more, std::size_t less = 0);
 };

@@ -1,5 +1,6 @@
 // objects.cpp: object properties, actions and locations as the state changes them at run time.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,11 +107,16 @@ RecordNames record_names(const std::string& data)
     return result;
 }
 
+std::size_t record_bytes(const PropertyRecord& record)
+{
+    return sizeof(PropertyRecord) + record.name.size() + record.data.size();
+}
+
 // Lookups read the newest record first, so an older record of the object whose every name
 // the new record also answers can never be read again. Dropping it keeps a game that sets
 // a flag in a loop from making every later lookup, and every move, slower than the last.
-void append_record(std::vector<PropertyRecord>& props, const std::string& obj,
-                   std::string data)
+// False when the state has no room left for the record; nothing changes then.
+bool append_record(KethState& state, const std::string& obj, std::string data)
 {
     const RecordNames fresh = record_names(data);
     auto superseded = [&](const PropertyRecord& record) {
@@ -124,8 +130,22 @@ void append_record(std::vector<PropertyRecord>& props, const std::string& obj,
                 return false;
         return true;
     };
-    std::erase_if(props, superseded);
-    props.emplace_back(obj, std::move(data));
+    std::size_t freed = 0;
+    for (const PropertyRecord& record : state.props)
+        if (superseded(record))
+            freed += record_bytes(record);
+    PropertyRecord added(obj, std::move(data));
+    if (!state.reserve_bytes(record_bytes(added), freed))
+        return false;
+    std::erase_if(state.props, superseded);
+    state.props.push_back(std::move(added));
+    return true;
+}
+
+[[gnu::noinline, gnu::cold]] void report_full(KethInterface* gi, const std::string& obj,
+                                              const std::string& data)
+{
+    gi->debug_print("No room left for game data, ignoring " + obj + ": " + data);
 }
 
 }  // namespace
@@ -177,7 +197,10 @@ bool keth_implementation::has_obj_action(const std::string& obj, const std::stri
 
 void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
 {
-    append_record(state.props, obj, "properties " + text);
+    if (!append_record(state, obj, "properties " + text)) {
+        report_full(gi, obj, "properties " + text);
+        return;
+    }
     if (is_visibility_text(text)) {
         gi->update_sidebars();
         set_object_vars();
@@ -186,7 +209,8 @@ void keth_implementation::set_obj_property(const std::string& obj, const std::st
 
 void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
 {
-    append_record(state.props, obj, "action " + text);
+    if (!append_record(state, obj, "action " + text))
+        report_full(gi, obj, "action " + text);
 }
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)

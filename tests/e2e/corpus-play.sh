@@ -49,7 +49,8 @@ stage_game()
     dir="$(dirname "$game")"
     names="$(tr -d '\r' <"$game" | grep -aoiE '^[[:space:]]*!include[[:space:]]*<[^>]+>' |
         sed -E 's/.*<([^>]+)>/\1/')"
-    for name in $names; do
+    while IFS= read -r name; do
+        [ -n "$name" ] || continue
         [ -e "$dir/$name" ] && continue
         stored="$(find "$corpus" -type f -name "*__$name" -print -quit)"
         [ -n "$stored" ] || continue
@@ -59,7 +60,7 @@ stage_game()
             staged="$work/game/$(basename "$game")"
         fi
         cp "$stored" "$work/game/$name" || return 1
-    done
+    done <<<"$names"
     echo "${staged:-$game}"
 }
 
@@ -71,8 +72,9 @@ play_one()
     local work="$scratch/$idx" label="${2#"$corpus"/}" staged status why=""
     mkdir -p "$work"
     staged="$(stage_game "$game" "$work")" || staged="$game"
-    timeout -k 5 "$limit" "$plain" --ticks-per-line 2 "$staged" \
-        <"$scratch/commands" >"$work/out" 2>"$work/err"
+    # The outer redirection silences the shell's own note on a game killed by a signal.
+    { timeout -k 5 "$limit" "$plain" --ticks-per-line 2 "$staged" \
+        <"$scratch/commands" >"$work/out" 2>"$work/err"; } 2>/dev/null
     status=$?
     if [ -n "$keep" ]; then
         cp "$work/out" "$keep/$idx.out"
@@ -117,12 +119,14 @@ export -f play_one stage_game
 export plain corpus scratch keep limit
 
 start=$SECONDS
-idx=0
+find "$corpus" -type f \( -name '*.asl' -o -name '*.ASL' -o -name '*.cas' \) -print0 | sort -z \
+    >"$scratch/games"
+total=0
 while IFS= read -r -d '' game; do
-    idx=$((idx + 1))
-    printf '%03d\0%s\0' "$idx" "$game"
-done < <(find "$corpus" -type f \( -name '*.asl' -o -name '*.ASL' -o -name '*.cas' \) -print0 |
-    sort -z) | xargs -0 -n 2 -P "$jobs" bash -c 'play_one "$1" "$2"' _
+    total=$((total + 1))
+    printf '%03d\0%s\0' "$total" "$game"
+done <"$scratch/games" >"$scratch/jobs"
+xargs -0 -n 2 -P "$jobs" bash -c 'play_one "$1" "$2"' _ <"$scratch/jobs"
 
 games=0
 played=0
@@ -146,10 +150,13 @@ for result in "$scratch"/*.result; do
 done
 refused=0
 details=""
-for reason in "${!refusals[@]}"; do
+while IFS= read -r reason; do
+    [ -n "$reason" ] || continue
     refused=$((refused + refusals["$reason"]))
     details+="${details:+; }$reason: ${refusals["$reason"]}"
-done
-echo "corpus-play: $games games in $((SECONDS - start)) s: $played played," \
+done < <(printf '%s\n' "${!refusals[@]}" | sort)
+# A game whose player died before giving its verdict counts as failed too.
+failed=$((failed + total - games))
+echo "corpus-play: $total games in $((SECONDS - start)) s: $played played," \
     "$refused refused${details:+ ($details)}, $failed failed"
-[ "$games" -gt 0 ] && [ "$failed" -eq 0 ]
+[ "$total" -gt 0 ] && [ "$failed" -eq 0 ]

@@ -84,3 +84,23 @@ TEST_F(PropertyLog, DroppingChangesNoLookup)
     }
     EXPECT_LT(engine->state.props.size(), plain.engine->state.props.size());
 }
+
+// Records of distinct names cannot be dropped; past the state's allowance they are refused
+// with a diagnostic instead of filling memory (and undo's copies of the state).
+TEST_F(PropertyLog, RecordsStopAtTheStateAllowance)
+{
+    const std::string big(60000, 'x');
+    int kept = 0;
+    for (int i = 0; i < 1000; ++i) {
+        std::size_t before = engine->state.props.size();
+        engine->set_obj_property("lamp", "p" + std::to_string(i) + "=" + big);
+        kept += engine->state.props.size() > before;
+    }
+    EXPECT_GT(kept, 100);
+    EXPECT_LT(kept, 1000);
+    EXPECT_LE(engine->state.added_bytes, KethState::max_added_bytes);
+    EXPECT_FALSE(gi.diagnostics().empty());
+    std::string value;
+    EXPECT_TRUE(engine->get_obj_property("lamp", "p0", value));
+    EXPECT_FALSE(engine->get_obj_property("lamp", "p999", value));
+}
