@@ -19,8 +19,8 @@ typed_lines()
 {
     local game=$1
     local objects
-    objects=$(grep -aoE 'define object <[^>]{1,40}>' "$game" | sed -E 's/^define object <(.*)>$/\1/' |
-              head -n 8 || true)
+    objects=$(grep -aoE 'define object <[^>]{1,40}>' "$game" |
+              sed -E 's/^define object <(.*)>$/\1/' | head -n 8 || true)
     local first second
     first=$(printf '%s\n' "$objects" | sed -n 1p)
     second=$(printf '%s\n' "$objects" | sed -n 2p)

@@ -1,4 +1,5 @@
 // readfile-preprocess.cpp: source lines made loadable (conditions, comments, braces, else).
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +64,7 @@ void strip_comments(std::vector<std::string>& lines)
 // The position of the "}" at which the running depth first falls to 0, or npos with depth
 // updated to the line's end. A block thus closes at its own brace, so "} else {" both closes
 // one block and opens the next, as game editors write it.
-std::size_t closing_brace(const std::string& line, int& depth)
+std::size_t closing_brace(const std::string& line, std::int64_t& depth)
 {
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
         if (line[pos] == '{') {
@@ -73,6 +74,13 @@ std::size_t closing_brace(const std::string& line, int& depth)
         }
     }
     return std::string::npos;
+}
+
+// True when text goes on with an "else", written "else", "else {" or "else{".
+bool starts_with_else(const std::string& text)
+{
+    const std::string word = get_token(text);
+    return word == "else" || starts_with(word, "else{");
 }
 
 // Every nesting level copies the lines of its blocks once more; real games nest a few levels,
@@ -114,7 +122,8 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     walk.mid.push_back(trim(opening.substr(0, brace)) + " do <" + proc + "> ");
     walk.add(opening.substr(brace + 1), level);
 
-    int depth = brace_depth(opening, 0);
+    // Wide enough for a file that is nothing but "{".
+    std::int64_t depth = brace_depth(opening, 0);
     std::size_t j = i + 1;
     std::size_t close = std::string::npos;
     for (; j < n; ++j) {
@@ -132,7 +141,7 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     std::string rest = lines[j].substr(close + 1);
     walk.add(lines[j].substr(0, close), level);
     walk.add("end define", level);
-    if (get_token(rest) != "else")
+    if (!starts_with_else(rest))
         return j;
     lines[j] = std::move(rest);
     return j - 1;

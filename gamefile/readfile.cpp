@@ -1,5 +1,6 @@
 // readfile.cpp: loading a game file and cutting its lines into definition blocks.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,7 +109,7 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename)
     if (text.empty())
         return KethFile();
 
-    trace("Header is '", text.substr(0, 7), "'.\n");
+    trace("Header is '", std::string_view(text).substr(0, 7), "'.\n");
     std::vector<std::string> lines;
     if (text.size() >= 9 && text.compare(0, 7, compiled_header) == 0) {
         trace("Decompiling\n");

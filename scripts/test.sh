@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # test.sh: sets up, builds and runs every test: unit and engine tests (plain and with
-# sanitizers), the transcripts, the terminal test of keth and the fuzz smoke run.
+# sanitizers), the transcripts, the corpus games, the terminal test of keth and the fuzz
+# smoke run.
 set -uo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,6 +43,7 @@ fi
 if step "sanitizer build" bash scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
     step "unit and engine tests, sanitizers" unit_tests "$asan"
     step "transcripts, sanitizers" bash tests/e2e/run-transcripts.sh "$asan/keth-plain"
+    step "corpus games, sanitizers" bash tests/e2e/corpus-play.sh "$asan/keth-plain"
 fi
 if [ -f fuzz/smoke.sh ]; then
     step "fuzz smoke" bash fuzz/smoke.sh

@@ -1,5 +1,4 @@
 // objects.cpp: object properties, actions and locations as the state changes them at run time.
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -74,10 +73,36 @@ bool read_action_record(const std::string& data, const std::string& action, std:
 }
 
 // The names a record can answer for: a lookup of any other name, or of the other kind,
-// passes it by. No names for a record that answers nothing.
+// passes it by. The property names are views into the record's data.
 struct RecordNames {
     bool action = false;
-    std::vector<std::string> names;
+    bool has_action_name = false;
+    std::string action_name;
+    std::string_view names[3];
+    int count = 0;
+
+    bool answers(std::string_view name) const
+    {
+        if (action)
+            return has_action_name && name == action_name;
+        for (int i = 0; i < count; ++i)
+            if (names[i] == name)
+                return true;
+        return false;
+    }
+
+    // Every name of old is one of ours, of the same kind.
+    bool covers(const RecordNames& old) const
+    {
+        if (old.action != action)
+            return false;
+        if (old.action)
+            return !old.has_action_name || answers(old.action_name);
+        for (int i = 0; i < old.count; ++i)
+            if (!answers(old.names[i]))
+                return false;
+        return true;
+    }
 };
 
 RecordNames record_names(const std::string& data)
@@ -88,12 +113,12 @@ RecordNames record_names(const std::string& data)
     RecordNames result;
     if (text.substr(0, lead.size()) == lead) {
         const std::string_view rest = text.substr(lead.size());
-        result.names.emplace_back(rest);
+        result.names[result.count++] = rest;
         const std::string_view::size_type eq = rest.find('=');
         if (eq != std::string_view::npos)
-            result.names.emplace_back(rest.substr(0, eq));
+            result.names[result.count++] = rest.substr(0, eq);
         if (rest.substr(0, negation.size()) == negation)
-            result.names.emplace_back(rest.substr(negation.size()));
+            result.names[result.count++] = rest.substr(negation.size());
         return result;
     }
     result.action = true;
@@ -102,8 +127,10 @@ RecordNames record_names(const std::string& data)
     if (first_token(data, t1, t2) != "action")
         return result;
     const std::string tok = next_token(data, t1, t2);
-    if (is_param(tok))
-        result.names.push_back(param_contents(tok));
+    if (is_param(tok)) {
+        result.has_action_name = true;
+        result.action_name = param_contents(tok);
+    }
     return result;
 }
 
@@ -120,15 +147,7 @@ bool append_record(KethState& state, const std::string& obj, std::string data)
 {
     const RecordNames fresh = record_names(data);
     auto superseded = [&](const PropertyRecord& record) {
-        if (record.name != obj)
-            return false;
-        const RecordNames old = record_names(record.data);
-        if (old.action != fresh.action)
-            return false;
-        for (const std::string& name : old.names)
-            if (std::find(fresh.names.begin(), fresh.names.end(), name) == fresh.names.end())
-                return false;
-        return true;
+        return record.name == obj && fresh.covers(record_names(record.data));
     };
     std::size_t freed = 0;
     for (const PropertyRecord& record : state.props)

@@ -1,4 +1,5 @@
 // loader-preprocess-test.cpp: line splitting and the four preprocessing phases of source text.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ TEST(LoaderPreprocess, Phases)
         {"conditions rewritten in text", "define text <t>\nif (a=b) then\nend define",
          {"define text <t>", "if is <a;b> then", "end define"}},
         {"balanced braces kept", "msg {a} b", {"msg {a} b"}},
+        // The new parameter is one token up to its first ">": the rest is scanned on.
+        {"bracket on the right scanned on", "if (a != b>c and (d = e)) x",
+         {"if is <a;!=;b>c and is <d = e;gt;> x"}},
+        {"bracket first on the left", "if (><=y) then", {"if is <>;lt=;y> then"}},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
@@ -100,6 +105,14 @@ TEST(LoaderPreprocess, BracesBecomeProcedures)
           "x", "end define", "define procedure <!intproc4>", "y", "end define"}},
         {"block closes at its own brace", "a {\nx } y }\nz",
          {"a do <!intproc1>", "z", "define procedure <!intproc1>", "x", "end define"}},
+        {"close and else without spaces", "if x then {\na\n}else{\nb\n}",
+         {"if x then do <!intproc1> else do <!intproc2>", "define procedure <!intproc1>",
+          "a", "end define", "define procedure <!intproc2>", "b", "end define"}},
+        {"close and else brace without space", "if x then {\na\n} else{\nb\n}",
+         {"if x then do <!intproc1> else do <!intproc2>", "define procedure <!intproc1>",
+          "a", "end define", "define procedure <!intproc2>", "b", "end define"}},
+        {"word after close that only begins with else", "a {\nx\n} elsewhere",
+         {"a do <!intproc1>", "define procedure <!intproc1>", "x", "end define"}},
         {"braces in text blocks ignored", "define text <t>\n{\nend define",
          {"define text <t>", "{", "end define"}},
     };
@@ -130,6 +143,71 @@ TEST(LoaderPreprocess, NestingIsBounded)
     ASSERT_EQ(deep.size(), 192u);
     EXPECT_EQ(deep[190], "define procedure <!intproc64>");
     EXPECT_EQ(load_error(nested(65)), "Script blocks nested more than 64 deep at 'x {'");
+}
+
+TEST(LoaderPreprocess, LongLineOfConditionsStaysLinear)
+{
+    // Each group leaves a ">" to scan on; copying the rest of the line for each one made
+    // this line take many seconds.
+    std::string line;
+    std::string expected;
+    while (line.size() < (2u << 20)) {
+        line += "if (a!=b>c) ";
+        expected += "if is <a;!=;b>c> ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const Lines out = preprocessed(line);
+    const auto spent = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(out[0] + " " == expected);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 2000);
+}
+
+TEST(LoaderPreprocess, LineEndsAndTabsDoNotChangeTheBlocks)
+{
+    // Tabs for indentation, a comment line and a brace inside a text block, nested braces,
+    // a comment after a condition, and the else of a block on the line of its brace.
+    const std::string game =
+        "define game <g>\n"
+        "\tstartscript {\n"
+        "\t\tif ( %n% >= 2 ) then {\n"
+        "\t\t\tmsg <big>\t' why\n"
+        "\t\t\tif (%n% < 4) then {\n"
+        "\t\t\t\tmsg <small>\n"
+        "\t\t\t} else {\n"
+        "\t\t\t\tmsg <no>\n"
+        "\t\t\t}\n"
+        "\t\t}\n"
+        "\t\telse msg <none>\n"
+        "\t}\n"
+        "end define\n"
+        "define text <intro>\n"
+        "\t' kept {\n"
+        "\n"
+        "end define\n";
+    const auto with_ends = [&game](const std::string& end) {
+        std::string text;
+        for (char c : game)
+            text += c == '\n' ? end : std::string(1, c);
+        return text;
+    };
+    const Lines procedures[] = {
+        {"if is <%n%;gt=;2> then do <!intproc2> else msg <none>"},
+        {"msg <big>", "if is <%n%;lt;4> then do <!intproc3> else do <!intproc4>"},
+        {"msg <small>"},
+        {"msg <no>"},
+    };
+    for (const char* end : {"\n", "\r", "\r\n"}) {
+        const KethFile file = load_text(with_ends(end));
+        const std::string name = end[0] == '\n' ? "LF" : end[1] ? "CR LF" : "CR";
+        EXPECT_EQ(block_lines(file, "game", "game"),
+                  (Lines{"game name <g>", "startscript do <!intproc1>"}))
+            << name;
+        ASSERT_EQ(file.block_count("procedure"), 4u) << name;
+        for (unsigned i = 0; i < 4; ++i)
+            EXPECT_EQ(file.block("procedure", i).lines, procedures[i]) << name << " " << i;
+        EXPECT_EQ(block_lines(file, "text", "intro"), (Lines{"\t' kept {", ""})) << name;
+    }
 }
 
 TEST(LoaderPreprocess, ProceduresComeAfterAllOthers)
