@@ -22,6 +22,27 @@ constexpr unsigned max_lines = 64;
 
 std::FILE* trace_sink = nullptr;
 
+// With KETH_FUZZ_STATS set, the most statements one call used is printed at exit: the
+// measure for statements_per_call.
+long long most_statements = 0;
+
+void print_stats()
+{
+    std::fprintf(stderr, "==fuzz== most statements in one call: %lld\n", most_statements);
+}
+
+void start_call(keth_implementation& engine)
+{
+    engine.statement_budget = statements_per_call;
+}
+
+void end_call(const keth_implementation& engine)
+{
+    long long used = statements_per_call - engine.statement_budget;
+    if (used > most_statements)
+        most_statements = used;
+}
+
 void split_input(const std::string& input, std::string& game, std::string& typed,
                  std::string& answers)
 {
@@ -48,12 +69,15 @@ void check_settled(const keth_implementation& engine, const char* after)
 // The pane queries are front-end calls too; a front end with panes makes them every turn.
 void query_panes(keth_implementation& engine)
 {
-    engine.statement_budget = statements_per_call;
-    CallTimer timer("pane queries");
-    engine.get_inventory();
-    engine.get_room_contents();
-    engine.get_valid_exits();
-    engine.get_status_vars();
+    start_call(engine);
+    {
+        CallTimer timer("pane queries");
+        engine.get_inventory();
+        engine.get_room_contents();
+        engine.get_valid_exits();
+        engine.get_status_vars();
+    }
+    end_call(engine);
     check_settled(engine, "pane queries");
 }
 
@@ -62,6 +86,8 @@ void query_panes(keth_implementation& engine)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     trace_sink = std::fopen("/dev/null", "w");
+    if (std::getenv("KETH_FUZZ_STATS"))
+        std::atexit(print_stats);
     return 0;
 }
 
@@ -79,28 +105,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     keth_implementation engine(&gi);
     engine.quit_hook = [] {};
 
-    engine.statement_budget = statements_per_call;
+    start_call(engine);
     {
         CallTimer timer("set_game");
         engine.set_game("fuzz.asl");
     }
+    end_call(engine);
     check_settled(engine, "set_game");
     unsigned count = 0;
     for (const std::string& line : fuzz_split_lines(typed)) {
         if (++count > max_lines)
             break;
-        engine.statement_budget = statements_per_call;
+        start_call(engine);
         {
             CallTimer timer("run_command");
             engine.run_command(line);
         }
+        end_call(engine);
         check_settled(engine, "run_command");
         if (count % 3 == 0) {
-            engine.statement_budget = statements_per_call;
+            start_call(engine);
             {
                 CallTimer timer("tick_timers");
                 engine.tick_timers();
             }
+            end_call(engine);
             check_settled(engine, "tick_timers");
         }
         if (count % 4 == 1)

@@ -110,6 +110,22 @@ TEST(LoaderCorpus, CompiledGameMatchesItsSource)
         EXPECT_EQ(compiled_names, source_names) << kind;
     }
     EXPECT_EQ(compiled.obj_types, source.obj_types);
+    // A text-like body (synonyms) and keyword lines (selections) read alike, but for the
+    // indentation the source keeps and the trailing spaces of decoded lines.
+    const auto trimmed_body = [](const KethBlock& block) {
+        std::vector<std::string> lines;
+        for (const std::string& line : block.lines)
+            lines.push_back(trim(line));
+        return lines;
+    };
+    for (const char* kind : {"synonyms", "selection"}) {
+        ASSERT_EQ(compiled.block_count(kind), source.block_count(kind)) << kind;
+        ASSERT_GT(source.block_count(kind), 0u) << kind;
+        for (unsigned i = 0; i < source.block_count(kind); ++i) {
+            EXPECT_EQ(trimmed_body(compiled.block(kind, i)), trimmed_body(source.block(kind, i)))
+                << kind << " " << source.block(kind, i).name;
+        }
+    }
     // Both forms give rooms and objects the same descriptions. (Exits are not compared:
     // the compiler rewrites "south locked <...>" into a plain exit.)
     for (const auto& [name, kind] : source.obj_types) {
