@@ -16,8 +16,9 @@ namespace {
 // menus and the enter statement. Missing parts are empty.
 const std::string separator = "\n%%\n";
 
-// Enough for any real turn; a game's own endless loop ends there instead of hanging.
-constexpr long long statements_per_call = 20000;
+// Three times the busiest turn of the corpus and test games (1600 statements); a game's
+// own endless loop ends there instead of looking like a hang.
+constexpr long long statements_per_call = 5000;
 constexpr unsigned max_lines = 64;
 
 std::FILE* trace_sink = nullptr;

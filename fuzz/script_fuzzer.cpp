@@ -189,7 +189,7 @@ struct Fixture {
     }
 };
 
-constexpr long long statements_per_input = 20000;
+constexpr long long statements_per_input = 5000;
 
 std::FILE* trace_sink = nullptr;
 

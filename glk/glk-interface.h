@@ -17,4 +17,10 @@ public:
     int set_background(const std::string& color) override;
     unsigned make_choice(const std::string& question,
                          const std::vector<std::string>& choices) override;
+    void debug_print(const std::string& text) override;
+
+    // Whether the game has printed anything, and the last reason it or the file gave for
+    // not starting: a game that printed nothing at all during its start did not start.
+    bool story_printed = false;
+    std::string start_problem;
 };

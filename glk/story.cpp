@@ -130,6 +130,9 @@ bool await_line(KethRunner* runner, event_t& ev)
         glk_select(&ev);
         if (ev.type == evtype_LineInput && ev.win == input_window)
             return true;
+        // The player had seen everything before the prompt came, so the end is the place.
+        if (ev.type == evtype_Arrange)
+            window_show_end(main_window);
         if (ev.type == evtype_Timer) {
             deliver_tick(runner);
             if (runner && story_may_need_paging())

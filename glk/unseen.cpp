@@ -1,4 +1,4 @@
-// unseen.cpp: asking GlkTerm whether a text buffer window holds text below what it shows.
+// unseen.cpp: asking GlkTerm where a text buffer window's view stands in its text, and moving it.
 #include <cstdio>
 #include <cwchar>
 
@@ -17,4 +17,11 @@ bool window_has_text_below(winid_t win)
         return false;
     const auto* dwin = static_cast<const window_textbuffer_t*>(win->data);
     return dwin->scrollline + dwin->height < dwin->numlines;
+}
+
+void window_show_end(winid_t win)
+{
+    if (!win || win->type != wintype_TextBuffer || !win->data)
+        return;
+    win_textbuffer_set_paging(win, 1);
 }

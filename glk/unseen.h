@@ -1,4 +1,4 @@
-// unseen.h: asking GlkTerm whether a text buffer window holds text below what it shows.
+// unseen.h: asking GlkTerm where a text buffer window's view stands in its text, and moving it.
 #pragma once
 
 extern "C" {
@@ -8,3 +8,6 @@ extern "C" {
 // True while the player has not yet paged to the end of win's text. Valid after a
 // glk_select, when GlkTerm has laid the text out.
 bool window_has_text_below(winid_t win);
+// Shows the end of win's text. GlkTerm lays the text out anew when the terminal is resized
+// and leaves the view near the top of the scrollback, far from the latest text.
+void window_show_end(winid_t win);

@@ -1,7 +1,11 @@
 // plain-interface.cpp: the presentation interface of the stdio front end.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "plain/plain-interface.h"
 
@@ -35,6 +39,18 @@ std::string ansi_color(const std::string& color)
         out += ";" + std::to_string(hi * 16 + lo);
     }
     return out;
+}
+
+// Real games are well under a megabyte; loading costs a few times the file's size, and a
+// device such as /dev/zero never ends.
+constexpr std::size_t game_file_limit = 64 << 20;
+constexpr const char* game_file_limit_text = "the file is too large (over 64 MB)";
+
+bool game_file_too_large(std::FILE* file)
+{
+    struct stat info;
+    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
+           static_cast<std::uintmax_t>(info.st_size) > game_file_limit;
 }
 
 }  // namespace
@@ -83,6 +99,18 @@ bool KethPlainInterface::read_typed_line(std::string& line)
     return true;
 }
 
+void KethPlainInterface::note_asked_after_end()
+{
+    // A turn asks a handful of questions at most; a game asking again and again is waiting
+    // for an answer that cannot come.
+    constexpr int most_asked_after_end = 20;
+    if (++asked_after_end_ <= most_asked_after_end)
+        return;
+    debug_print("Input has ended but the game keeps asking: stopping.");
+    std::fflush(stdout);
+    std::exit(0);
+}
+
 int KethPlainInterface::print_normal(const std::string& text)
 {
     write(cp1252_to_utf8(text));
@@ -113,10 +141,15 @@ std::string KethPlainInterface::get_file(const std::string& filename)
     std::string data;
     char chunk[65536];
     std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+    bool too_large = game_file_too_large(file);
+    while (!too_large && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
         data.append(chunk, got);
-    // A directory opens but cannot be read.
-    if (std::ferror(file)) {
+        too_large = data.size() > game_file_limit;
+    }
+    if (too_large) {
+        file_error = game_file_limit_text;
+        data.clear();
+    } else if (std::ferror(file)) {  // a directory opens but cannot be read
         file_error = std::strerror(errno);
         data.clear();
     } else if (data.empty()) {
@@ -129,7 +162,10 @@ std::string KethPlainInterface::get_file(const std::string& filename)
 std::string KethPlainInterface::get_string()
 {
     std::string line;
-    return read_typed_line(line) ? line : "";
+    if (read_typed_line(line))
+        return line;
+    note_asked_after_end();
+    return "";
 }
 
 void KethPlainInterface::debug_print(const std::string& text)
@@ -145,7 +181,11 @@ int KethPlainInterface::wait_keypress(const std::string& prompt)
         return 0;
     write(cp1252_to_utf8(prompt.empty() ? "[Press Enter]" : prompt));
     std::string ignored;
-    input_.read_line(ignored);
+    if (!input_.read_line(ignored)) {
+        // Ctrl-D has no echo to end the prompt's line.
+        write("\n");
+        note_asked_after_end();
+    }
     return 0;
 }
 
@@ -177,11 +217,14 @@ unsigned KethPlainInterface::make_choice(const std::string& question,
     int count = static_cast<int>(choices.size());
     write("Choose [1-" + std::to_string(count) + "]> ");
     std::string line;
-    int value = read_typed_line(line) ? parse_int(line) : 1;
+    bool answered = read_typed_line(line);
+    int value = answered ? parse_int(line) : 1;
     if (value < 1)
         value = 1;
     if (value > count)
         value = count;
     write("Chosen: " + std::to_string(value) + "\n");
+    if (!answered)
+        note_asked_after_end();
     return static_cast<unsigned>(value - 1);
 }

@@ -42,10 +42,15 @@ private:
     bool diagnostics_;
     bool prompt_shown_ = false;
     bool prompt_interrupted_ = false;
+    // Questions the game asked after input had ended.
+    int asked_after_end_ = 0;
 
     void write(const std::string& bytes);
     // A line of typed UTF-8 as Windows-1252; false at end of input.
     bool read_typed_line(std::string& line);
+    // Counts a question that end of input answered; ends the program as quit would once a
+    // game keeps asking, since only an answer could have ended its loop.
+    void note_asked_after_end();
 };
 
 // The ANSI sequence for a style: a reset, then its attributes and colour.
