@@ -1,7 +1,9 @@
 // patterns.cpp: command patterns, the matcher, and the game's own command lines.
+#include <algorithm>
 #include <cstdint>
-#include <unordered_set>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "commands/match.h"
 
@@ -77,10 +79,14 @@ struct pattern_vars {
 
 // Failed (input position, variable) pairs: trying the rest of the pattern after that
 // variable from that input position fails whatever was bound before, so one failure is
-// enough. This keeps absurd inputs polynomial and never changes a binding.
+// enough. And a variable that failed from every end reachable from start s fails from any
+// later start too, since it sees a subset of those ends: later starts of a variable only
+// grow, so each variable scans the input at most once and a match costs O(input x vars).
+// The pairs are only a shortcut then, kept while they fit in a bitmap.
 class failure_memo {
 public:
-    failure_memo(size_t input_len, unsigned vars) : vars_(vars)
+    failure_memo(size_t input_len, unsigned vars)
+        : vars_(vars), exhausted_(vars, std::numeric_limits<unsigned>::max())
     {
         size_t cells = (input_len + 1) * static_cast<size_t>(vars);
         if (vars == 0 || cells / vars == input_len + 1) {
@@ -93,34 +99,33 @@ public:
 
     bool has(unsigned pos, unsigned var) const
     {
-        if (use_dense_)
-            return dense_[cell(pos, var)];
-        return sparse_.count(key(pos, var)) != 0;
+        return use_dense_ && dense_[cell(pos, var)];
     }
 
     void add(unsigned pos, unsigned var)
     {
         if (use_dense_)
             dense_[cell(pos, var)] = true;
-        else
-            sparse_.insert(key(pos, var));
     }
+
+    // The variable has failed from every end from start on.
+    void exhaust(unsigned var, unsigned start)
+    {
+        exhausted_[var] = std::min(exhausted_[var], start);
+    }
+
+    bool exhausted(unsigned var, unsigned start) const { return start >= exhausted_[var]; }
 
 private:
     static constexpr size_t dense_limit = size_t(1) << 24;
     unsigned vars_;
     bool use_dense_ = false;
     std::vector<bool> dense_;
-    std::unordered_set<std::uint64_t> sparse_;
+    std::vector<unsigned> exhausted_;
 
     size_t cell(unsigned pos, unsigned var) const
     {
         return static_cast<size_t>(pos) * vars_ + var;
-    }
-
-    static std::uint64_t key(unsigned pos, unsigned var)
-    {
-        return (static_cast<std::uint64_t>(pos) << 32) | var;
     }
 };
 
@@ -186,6 +191,14 @@ match_rv search(const std::string& input, unsigned i, const std::string& pattern
             case literal_result::Variable:
                 if (vars.close[p] == pattern_vars::npos)
                     throw KethError("Unpaired hashes in command string " + pattern);
+                if (!frames.empty() && failed.exhausted(vars.index[p], i)) {
+                    // Known to fail from here on: the enclosing variable grows instead.
+                    var_frame& parent = frames.back();
+                    failed.add(parent.cur, parent.var);
+                    ++parent.cur;
+                    attempt = false;
+                    continue;
+                }
                 frames.push_back({vars.index[p], p, vars.close[p] + 1, i, i});
                 attempt = false;
                 continue;
@@ -221,6 +234,7 @@ match_rv search(const std::string& input, unsigned i, const std::string& pattern
             acc.bindings.push_back(gone.binding(input, pattern));
             return match_rv(false, acc);
         }
+        failed.exhaust(gone.var, gone.start);
         var_frame& parent = frames.back();
         failed.add(parent.cur, parent.var);
         ++parent.cur;

@@ -14,7 +14,7 @@
 namespace {
 
 // A game whose synonyms keep expanding each other stops being substituted here.
-constexpr size_t synonym_text_limit = size_t(1) << 20;
+constexpr size_t synonym_text_limit = size_t(1) << 14;
 
 size_t ifind(std::string_view text, std::string_view word, size_t from)
 {

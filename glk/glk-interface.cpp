@@ -55,8 +55,10 @@ std::string KethGlkInterface::get_file(const std::string& filename)
         std::fclose(file);
         if (too_large)
             failed += ": the file is too large (over 64 MB)";
-        else if (!unreadable)
+        else if (!unreadable) {
+            start_problem = data.empty() ? "the file is empty" : "";
             return data;
+        }
     }
     story_put(failed + "\n");
     start_problem.clear();

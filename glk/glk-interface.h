@@ -19,8 +19,9 @@ public:
                          const std::vector<std::string>& choices) override;
     void debug_print(const std::string& text) override;
 
-    // Whether the game has printed anything, and the last reason it or the file gave for
-    // not starting: a game that printed nothing at all during its start did not start.
+    // Whether the story window has received anything (game text, or why the file could not
+    // be read), and the last reason the file or the game gave for not starting: a start that
+    // shows nothing at all did not get as far as the first room.
     bool story_printed = false;
     std::string start_problem;
 };

@@ -15,6 +15,7 @@ extern "C" {
 #include "glk/glk-interface.h"
 #include "glk/story.h"
 #include "glk/terminal.h"
+#include "interface/cp1252.h"
 #include "runner/keth-runner.h"
 
 namespace {
@@ -105,6 +106,11 @@ void glk_main()
     static KethGlkInterface gi;
     KethRunner* runner = make_runner(&gi);
     runner->set_game(game_filename);
+    // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.
+    if (!gi.story_printed) {
+        std::string reason = gi.start_problem.empty() ? "it holds no game" : gi.start_problem;
+        story_put("Keth cannot play " + utf8_to_cp1252(game_filename) + ": " + reason + "\n");
+    }
     glk_request_timer_events(1000);
     for (;;)
         run_line(*runner, gi, story_read_line("> ", runner));

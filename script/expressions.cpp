@@ -1,4 +1,6 @@
 // expressions.cpp: expanding #, % and $ substitutions in game text, and printing the result.
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,14 @@
 namespace {
 
 constexpr auto npos = std::string::npos;
+// Far beyond any real game's text; what a doubling loop reaches in a few passes.
+constexpr std::size_t max_expanded_text = std::size_t(1) << 16;
+
+[[gnu::noinline, gnu::cold]] void report_cut(KethInterface* gi, const std::string& text)
+{
+    gi->debug_print("Expanded text longer than " + string_int(int(max_expanded_text)) +
+                    " bytes, cut: " + text.substr(0, 200));
+}
 
 }  // namespace
 
@@ -24,6 +34,10 @@ std::string keth_implementation::eval_string(const std::string& text)
     if (tracing() && text.find('$') != npos)
         cold_trace("eval_string: ", text, "\n");
     std::string out;
+    // Substitutions may repeat a long value many times over, and the result may be stored
+    // and expanded again: the output stops growing past this, though the text itself is
+    // always kept.
+    const std::size_t limit = std::max(max_expanded_text, text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         std::size_t mark = text.find_first_of("#%$", i);
@@ -40,6 +54,11 @@ std::string keth_implementation::eval_string(const std::string& text)
             i = expand_object_name(text, mark, out);
         else
             i = expand_hash(text, mark, out);
+        if (out.size() > limit) {
+            out.resize(limit);
+            report_cut(gi, text);
+            break;
+        }
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // statements-objects.cpp: statements that change objects, exits and timers.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/keth-impl.h"
@@ -55,7 +56,10 @@ void keth_implementation::statement_create(const std::string& line, unsigned pos
         return report(gi, "Expected 2 elements in param in ", line);
     if (direction.empty())
         return report(gi, "Not yet able to create place type exits");
-    state.exits.emplace_back(pieces[0], "exit " + direction + " <" + value + ">");
+    ExitRecord exit(pieces[0], "exit " + direction + " <" + value + ">");
+    if (!state.reserve_bytes(sizeof(ExitRecord) + exit.src.size() + exit.dest.size()))
+        return report(gi, "No room left for game data, not creating the exit in ", line);
+    state.exits.push_back(std::move(exit));
 }
 
 void keth_implementation::statement_flag(const std::string& line, unsigned pos, std::string&)

@@ -1,4 +1,5 @@
 // variables.cpp: the game's numeric and string variables, their array elements and onchange.
+#include <cstddef>
 #include <string>
 
 #include "runner/keth-impl.h"
@@ -77,6 +78,13 @@ bool index_in_bounds(int index)
                                                    int index)
 {
     gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
+}
+
+// Undo keeps whole copies of the state, so what variables may hold is bounded (see
+// KethState::max_added_bytes); no real game comes near it.
+[[gnu::noinline, gnu::cold]] void report_no_room(KethInterface* gi, const std::string& name)
+{
+    gi->debug_print("No room left for game data, not writing " + name);
 }
 
 [[gnu::noinline, gnu::cold]] void report_kind_conflict(KethInterface* gi,
@@ -199,11 +207,20 @@ void keth_implementation::set_ivar(const std::string& name, int index, int value
         return;
     }
     IVarRecord* var = find_var(state.ivars, name);
-    if (!var) {
-        if (has_var(state.svars, name)) {
-            report_kind_conflict(gi, name, "numeric", "string");
+    if (!var && has_var(state.svars, name)) {
+        report_kind_conflict(gi, name, "numeric", "string");
+        return;
+    }
+    const std::size_t have = var ? var->data.size() : 0;
+    const std::size_t wanted = static_cast<std::size_t>(index) + 1;
+    if (wanted > have) {
+        const std::size_t record = var ? 0 : sizeof(IVarRecord) + name.size();
+        if (!state.reserve_bytes(record + (wanted - have) * sizeof(int))) {
+            report_no_room(gi, name);
             return;
         }
+    }
+    if (!var) {
         state.ivars.push_back(IVarRecord{{}, name});
         var = &state.ivars.back();
     }
@@ -235,11 +252,25 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
         return;
     }
     SVarRecord* var = find_var(state.svars, name);
+    if (!var && has_var(state.ivars, name)) {
+        report_kind_conflict(gi, name, "string", "numeric");
+        return;
+    }
+    const std::size_t have = var ? var->data.size() : 0;
+    const std::size_t wanted = static_cast<std::size_t>(index) + 1;
+    std::size_t more = value.size();
+    std::size_t less = 0;
+    if (wanted > have) {
+        const std::size_t record = var ? 0 : sizeof(SVarRecord) + name.size();
+        more += record + (wanted - have) * sizeof(std::string);
+    } else {
+        less = var->data[static_cast<std::size_t>(index)].size();
+    }
+    if (!state.reserve_bytes(more, less)) {
+        report_no_room(gi, name);
+        return;
+    }
     if (!var) {
-        if (has_var(state.ivars, name)) {
-            report_kind_conflict(gi, name, "string", "numeric");
-            return;
-        }
         state.svars.push_back(SVarRecord{{}, name});
         var = &state.svars.back();
     }

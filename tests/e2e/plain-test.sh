@@ -35,6 +35,14 @@ printf "' nothing but a comment\n" >comment.asl
 printf 'define room <hall>\nend define\n' >nogame.asl
 : >empty.asl
 mkdir folder.asl
+game asking "start <hall>" "command <pick> {" "    choose <colours>" "    msg <after pick>" "}" \
+    "command <name> {" "    enter <who>" "    msg <name is [#who#]>" "}" \
+    "command <nag> {" "    repeat while is <#who#;> do {" "        enter <who>" "    }" "}" \
+    "command <nagpick> {" "    repeat while is <1;1> do {" "        choose <colours>" "    }" "}"
+printf '%s\n' 'define selection <colours>' '    info <Which colour?>' '    choice <Red> msg <Red.>' \
+    '    choice <Green> msg <Green.>' 'end define' >>asking.asl
+# Sparse: refused by its size before a byte is read.
+truncate -s 200M huge.asl
 
 passed=0
 failed=0
@@ -96,6 +104,26 @@ check "unknown option" 2 'unknown option --nope' '' '' -- --nope fine.asl
 check "ticks without a number" 2 'bad value for --ticks-per-line' '' '' \
     -- --ticks-per-line x fine.asl
 check "ticks without a value" 2 'needs a value' '' '' -- fine.asl --ticks-per-line
+
+# Input ending inside a question gets the answer of an empty line, once; a game that keeps
+# asking must not spin for ever. Files too large to be a game are refused with the memory
+# bounded (the limit is skipped for a sanitizer build, which cannot start under it).
+limit="ulimit -Sv 400000"
+if ! { (eval "$limit"; "$plain" --version); } >/dev/null 2>&1; then
+    limit=":"
+fi
+printf '%s\n' '#!/usr/bin/env bash' "$limit" "exec timeout 10 \"$plain\" \"\$@\"" >bounded.sh
+chmod +x bounded.sh
+unbounded="$plain"
+plain="$work/bounded.sh"
+check "end of input in a menu" 0 '' '^Choose \[1-2\]> Chosen: 1$' 'pick' -- asking.asl
+check "menu script after end of input" 0 '' '^after pick$' 'pick' -- asking.asl
+check "end of input in enter" 0 '' '^name is \[\]$' 'name' -- asking.asl
+check "enter asked again after end of input" 0 '' '^> nag$' 'nag' -- asking.asl
+check "menu asked again after end of input" 0 '' '> Chosen: 1$' 'nagpick' -- asking.asl
+check "enormous file" 1 '^keth-plain: huge\.asl: the file is too large' '' '' -- huge.asl
+check "endless file" 1 '^keth-plain: /dev/zero: the file is too large' '' '' -- /dev/zero
+plain="$unbounded"
 
 # A CR LF split between two reads is still one line end.
 { printf 'look\r'; sleep 0.3; printf '\nlook\n'; } | "$plain" fine.asl >out.txt 2>err.txt

@@ -20,9 +20,11 @@ tm()
 {
     tmux -L "$socket" "$@"
 }
+empty_game="$(mktemp --suffix=.asl)"
 cleanup()
 {
     tm kill-session -t "$session" 2>/dev/null
+    rm -f "$empty_game"
 }
 trap cleanup EXIT
 
@@ -133,6 +135,38 @@ wait_input '^> *$' "prompt with the last page"
 type_line "after paging"
 wait_for '^> after paging$' "typing works after paging"
 
+# Resizing, smaller and larger: at the prompt and in a menu the latest text stays in view,
+# and during paging the long text can still be paged to its end.
+resize()
+{
+    tm resize-window -t "$session" -x "$1" -y "$2"
+    sleep 0.3
+}
+resize 40 10
+wait_for '^> after paging$' "latest text in view after shrinking at the prompt"
+type_line "pick"
+wait_for '^Which colour\?$' "menu question in a small terminal"
+resize 100 30
+wait_input '^Choose \[1-2\]> *$' "menu prompt after growing"
+resize 30 8
+wait_for '^2: Green$' "menu choices in view after shrinking"
+type_line "1"
+wait_for '^You picked red\.$' "menu answered after resizing"
+resize 80 24
+type_line "long"
+wait_input '^\[More\]' "paging hint before resizing"
+resize 40 10
+resize 80 24
+for _ in $(seq 20); do
+    if input_line | grep -qE '^> *$'; then
+        break
+    fi
+    tm send-keys -t "$session" Space
+    sleep 0.2
+done
+wait_for '^Line 100 of the long text\.$' "long text paged to its end after resizing"
+wait_input '^> *$' "prompt after paging a resized text"
+
 # QUIT: status 0 at once, and a usable terminal.
 type_line "quit"
 wait_for '^keth-exit=0$' "quit ends keth with status 0"
@@ -147,6 +181,12 @@ check_terminal "Ctrl-C"
 
 # A file that cannot be opened: the story says so. Without a game every command, quit
 # too, is only echoed, so Ctrl-C ends it.
+# A file that opens but holds no game: the reason, not a blank window.
+start_keth "$empty_game"
+wait_for 'cannot play .*: the file is empty$' "empty game file reported"
+tm send-keys -t "$session" C-c
+wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth after an empty game file"
+
 start_keth "no-such-game.asl"
 wait_for '^Couldn.t open no-such-game\.asl$' "unreadable game file reported"
 type_line "quit"
