@@ -53,9 +53,9 @@ std::string KethGlkInterface::get_file(const std::string& filename)
         }
         bool unreadable = std::ferror(file) != 0;
         std::fclose(file);
-        if (too_large)
+        if (too_large) {
             failed += ": the file is too large (over 64 MB)";
-        else if (!unreadable) {
+        } else if (!unreadable) {
             start_problem = data.empty() ? "the file is empty" : "";
             return data;
         }

@@ -93,11 +93,14 @@ glui32 page_story(KethRunner* runner)
     glui32 key = 0;
     event_t ev;
     for (;;) {
+        long view_start = window_view_start(main_window);
         glk_select(&ev);
         if (ev.type == evtype_CharInput && ev.win == main_window) {
             key = ev.val1;
             break;
         }
+        if (ev.type == evtype_Arrange)
+            window_show_from(main_window, view_start);
         if (ev.type == evtype_Timer) {
             deliver_tick(runner);
             if (!window_has_text_below(main_window)) {

@@ -25,3 +25,27 @@ void window_show_end(winid_t win)
         return;
     win_textbuffer_set_paging(win, 1);
 }
+
+long window_view_start(winid_t win)
+{
+    if (!win || win->type != wintype_TextBuffer || !win->data)
+        return -1;
+    const auto* dwin = static_cast<const window_textbuffer_t*>(win->data);
+    if (dwin->scrollline < 0 || dwin->scrollline >= dwin->numlines)
+        return -1;
+    return dwin->lines[dwin->scrollline].pos;
+}
+
+void window_show_from(winid_t win, long start)
+{
+    if (start < 0 || !win || win->type != wintype_TextBuffer || !win->data)
+        return;
+    auto* dwin = static_cast<window_textbuffer_t*>(win->data);
+    long line = 0;
+    while (line + 1 < dwin->numlines && dwin->lines[line + 1].pos <= start)
+        ++line;
+    long last_top = dwin->numlines > dwin->height ? dwin->numlines - dwin->height : 0;
+    dwin->scrollline = line < last_top ? line : last_top;
+    dwin->lastseenline = dwin->scrollline;
+    dwin->drawall = 1;
+}

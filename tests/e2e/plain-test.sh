@@ -39,8 +39,8 @@ game asking "start <hall>" "command <pick> {" "    choose <colours>" "    msg <a
     "command <name> {" "    enter <who>" "    msg <name is [#who#]>" "}" \
     "command <nag> {" "    repeat while is <#who#;> do {" "        enter <who>" "    }" "}" \
     "command <nagpick> {" "    repeat while is <1;1> do {" "        choose <colours>" "    }" "}"
-printf '%s\n' 'define selection <colours>' '    info <Which colour?>' '    choice <Red> msg <Red.>' \
-    '    choice <Green> msg <Green.>' 'end define' >>asking.asl
+printf '%s\n' 'define selection <colours>' '    info <Which colour?>' \
+    '    choice <Red> msg <Red.>' '    choice <Green> msg <Green.>' 'end define' >>asking.asl
 # Sparse: refused by its size before a byte is read.
 truncate -s 200M huge.asl
 
