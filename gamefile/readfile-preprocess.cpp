@@ -161,7 +161,10 @@ std::vector<std::string> extract_all_braces(std::vector<std::string>& lines)
                 in_text = false;
             walk.mid.push_back(line);
         } else if (braces_balanced(line)) {
-            walk.mid.push_back(line);
+            // Outside text blocks the joining pass drops blank lines; dropping them here
+            // already keeps a file of empty lines from costing a second list of them.
+            if (!trim(line).empty())
+                walk.mid.push_back(line);
         } else {
             i = extract_braces(walk, i);
         }

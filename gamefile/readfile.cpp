@@ -17,27 +17,40 @@ namespace {
 
 constexpr const char compiled_header[] = "QCGF002";
 
-// What one line means to the block walk, worked out once for all the passes by kind.
+// What one line means to the block walk, worked out once for all the passes by kind. Kept
+// small, since there is one for every line of the file: the kind and name of a define line
+// sit in a list of their own.
 struct LineClass {
     bool define = false;
     bool end = false;
+    std::size_t define_index = 0;
+};
+
+struct DefineLine {
     std::string kind;  // the second token of a define line
     std::string name;  // its third token, in parameter form
 };
 
-std::vector<LineClass> classify_lines(const std::vector<std::string>& lines)
+struct LineClasses {
+    std::vector<LineClass> lines;
+    std::vector<DefineLine> defines;
+};
+
+LineClasses classify_lines(const std::vector<std::string>& lines)
 {
-    std::vector<LineClass> classes(lines.size());
+    LineClasses classes;
+    classes.lines.resize(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         unsigned ts = 0;
         unsigned te = 0;
         const std::string first = first_token(lines[i], ts, te);
         if (first == "define") {
-            classes[i].define = true;
-            classes[i].kind = next_token(lines[i], ts, te);
-            classes[i].name = next_token(lines[i], ts, te);
+            classes.lines[i].define = true;
+            classes.lines[i].define_index = classes.defines.size();
+            std::string kind = next_token(lines[i], ts, te);
+            classes.defines.push_back({std::move(kind), next_token(lines[i], ts, te)});
         } else if (first == "end") {
-            classes[i].end = next_token(lines[i], ts, te) == "define";
+            classes.lines[i].end = next_token(lines[i], ts, te) == "define";
         }
     }
     return classes;
@@ -45,7 +58,7 @@ std::vector<LineClass> classify_lines(const std::vector<std::string>& lines)
 
 // One pass over the lines, building the blocks of one kind in file order.
 void build_kind(KethFile& file, const std::vector<std::string>& lines,
-                const std::vector<LineClass>& classes, const std::string& kind)
+                const LineClasses& classes, const std::string& kind)
 {
     const reserved_words property_words = property_words_for(kind);
     const reserved_words action_words = action_words_for(kind);
@@ -54,7 +67,7 @@ void build_kind(KethFile& file, const std::vector<std::string>& lines,
     std::string outer_kind;
     std::string outer_name;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineClass& c = classes[i];
+        const LineClass& c = classes.lines[i];
         if (c.end) {
             --depth;
             continue;
@@ -63,12 +76,13 @@ void build_kind(KethFile& file, const std::vector<std::string>& lines,
             continue;
         ++depth;
         const unsigned index = static_cast<unsigned>(i);
+        const DefineLine& d = classes.defines[c.define_index];
         if (depth == 1) {
-            outer_kind = c.kind;
-            outer_name = c.name;
-            if (c.kind == kind)
+            outer_kind = d.kind;
+            outer_name = d.name;
+            if (d.kind == kind)
                 make_block(file, lines, "", index, top, property_words, action_words);
-        } else if (depth == 2 && c.kind == kind) {
+        } else if (depth == 2 && d.kind == kind) {
             if (kind == "object" && outer_kind == "room")
                 make_block(file, lines, outer_name, index, false, property_words, action_words);
             else if (kind == "variable" && outer_kind == "game")
@@ -105,7 +119,7 @@ bool is_define_text(const std::string& line)
 
 KethFile load_game_file(KethInterface* gi, const std::string& filename)
 {
-    const std::string text = gi->get_file(filename);
+    std::string text = gi->get_file(filename);
     if (text.empty())
         return KethFile();
 
@@ -117,6 +131,8 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename)
     } else {
         trace("Preprocessing\n");
         std::vector<std::string> raw = split_lines(text);
+        // The lines hold it all now; a large file should not stay in memory twice.
+        std::string().swap(text);
         preprocess(raw, lines);
     }
     trace("File load was ", "success", "\n");
@@ -147,7 +163,7 @@ std::vector<std::string> split_lines(const std::string& text)
 
 KethFile::KethFile(const std::vector<std::string>& lines)
 {
-    const std::vector<LineClass> classes = classify_lines(lines);
+    const LineClasses classes = classify_lines(lines);
     for (const char* kind : block_types)
         build_kind(*this, lines, classes, kind);
 }

@@ -1,29 +1,10 @@
 // glk-interface.cpp: the presentation interface of the console front end.
-#include <cstdint>
-#include <cstdio>
-
-#include <sys/stat.h>
-
 #include "glk/glk-interface.h"
 
 #include "glk/story.h"
 #include "interface/cp1252.h"
+#include "interface/game-file.h"
 #include "util/keth-util.h"
-
-namespace {
-
-// Real games are well under a megabyte; loading costs a few times the file's size, and a
-// device such as /dev/zero never ends.
-constexpr std::size_t game_file_limit = 64 << 20;
-
-bool game_file_too_large(std::FILE* file)
-{
-    struct stat info;
-    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-           static_cast<std::uintmax_t>(info.st_size) > game_file_limit;
-}
-
-}  // namespace
 
 int KethGlkInterface::print_normal(const std::string& text)
 {
@@ -39,27 +20,15 @@ int KethGlkInterface::print_newline()
 
 std::string KethGlkInterface::get_file(const std::string& filename)
 {
-    std::FILE* file = std::fopen(filename.c_str(), "rb");
-    std::string data;
+    GameFileResult file = read_game_file(filename);
+    if (file.status == GameFileStatus::Read || file.status == GameFileStatus::Empty) {
+        start_problem = file.status == GameFileStatus::Empty ? file.reason : "";
+        return file.data;
+    }
     // File names on this system are UTF-8, unlike game text.
     std::string failed = "Couldn't open " + utf8_to_cp1252(filename);
-    if (file) {
-        char chunk[65536];
-        std::size_t got;
-        bool too_large = game_file_too_large(file);
-        while (!too_large && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-            data.append(chunk, got);
-            too_large = data.size() > game_file_limit;
-        }
-        bool unreadable = std::ferror(file) != 0;
-        std::fclose(file);
-        if (too_large) {
-            failed += ": the file is too large (over 64 MB)";
-        } else if (!unreadable) {
-            start_problem = data.empty() ? "the file is empty" : "";
-            return data;
-        }
-    }
+    if (file.status == GameFileStatus::TooLarge)
+        failed += ": " + file.reason;
     story_put(failed + "\n");
     start_problem.clear();
     story_printed = true;

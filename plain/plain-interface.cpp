@@ -1,15 +1,11 @@
 // plain-interface.cpp: the presentation interface of the stdio front end.
-#include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-
-#include <sys/stat.h>
 
 #include "plain/plain-interface.h"
 
 #include "interface/cp1252.h"
+#include "interface/game-file.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -39,18 +35,6 @@ std::string ansi_color(const std::string& color)
         out += ";" + std::to_string(hi * 16 + lo);
     }
     return out;
-}
-
-// Real games are well under a megabyte; loading costs a few times the file's size, and a
-// device such as /dev/zero never ends.
-constexpr std::size_t game_file_limit = 64 << 20;
-constexpr const char* game_file_limit_text = "the file is too large (over 64 MB)";
-
-bool game_file_too_large(std::FILE* file)
-{
-    struct stat info;
-    return fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) &&
-           static_cast<std::uintmax_t>(info.st_size) > game_file_limit;
 }
 
 }  // namespace
@@ -132,31 +116,9 @@ int KethPlainInterface::set_style(const KethFontStyle& style)
 
 std::string KethPlainInterface::get_file(const std::string& filename)
 {
-    file_error.clear();
-    std::FILE* file = std::fopen(filename.c_str(), "rb");
-    if (!file) {
-        file_error = std::strerror(errno);
-        return "";
-    }
-    std::string data;
-    char chunk[65536];
-    std::size_t got;
-    bool too_large = game_file_too_large(file);
-    while (!too_large && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        data.append(chunk, got);
-        too_large = data.size() > game_file_limit;
-    }
-    if (too_large) {
-        file_error = game_file_limit_text;
-        data.clear();
-    } else if (std::ferror(file)) {  // a directory opens but cannot be read
-        file_error = std::strerror(errno);
-        data.clear();
-    } else if (data.empty()) {
-        file_error = "the file is empty";
-    }
-    std::fclose(file);
-    return data;
+    GameFileResult file = read_game_file(filename);
+    file_error = file.status == GameFileStatus::Read ? "" : file.reason;
+    return file.data;
 }
 
 std::string KethPlainInterface::get_string()
