@@ -14,8 +14,31 @@ std::string property_or_it(keth_implementation& engine, const std::string& obj,
 
 }  // namespace
 
-// The receiver's reaction to this very thing wins over the thing's reaction to this
-// receiver, and both over the catch-all "anything" actions.
+// Giving and using one thing on another share one chain: the receiver's reaction to this
+// very thing wins over the thing's reaction to this receiver, and both over the catch-all
+// "anything" actions, which learn the other object's name through the variable.
+bool keth_implementation::run_pair_actions(const std::string& first, const std::string& second,
+                                           const std::string& verb, const std::string& link,
+                                           const std::string& variable)
+{
+    const std::string linked = verb + " " + link;
+    if (try_obj_action(second, verb + " " + first) ||
+        try_obj_action(first, linked + " " + second))
+        return true;
+    std::string script;
+    if (get_obj_action(second, verb + " anything", script)) {
+        set_svar(variable, first);
+        run_script(script);
+        return true;
+    }
+    if (get_obj_action(first, linked + " anything", script)) {
+        set_svar(variable, second);
+        run_script(script);
+        return true;
+    }
+    return false;
+}
+
 void keth_implementation::verb_give(const std::vector<std::string>& objects)
 {
     const std::string& first = objects.at(0);
@@ -24,19 +47,8 @@ void keth_implementation::verb_give(const std::vector<std::string>& objects)
         display_error("noitem", first);
         return;
     }
-    if (try_obj_action(second, "give " + first) || try_obj_action(first, "give to " + second))
+    if (run_pair_actions(first, second, "give", "to", "quest.give.object.name"))
         return;
-    std::string script;
-    if (get_obj_action(second, "give anything", script)) {
-        set_svar("quest.give.object.name", first);
-        run_script(script);
-        return;
-    }
-    if (get_obj_action(first, "give to anything", script)) {
-        set_svar("quest.give.object.name", second);
-        run_script(script);
-        return;
-    }
     set_svar("quest.error.gender", property_or_it(*this, second, "gender"));
     set_svar("quest.error.article", property_or_it(*this, first, "article"));
     // No object, so that the message keeps the receiver's gender and the thing's article.
@@ -51,20 +63,8 @@ void keth_implementation::verb_use_on(const std::vector<std::string>& objects)
         display_error("noitem", first);
         return;
     }
-    if (try_obj_action(second, "use " + first) || try_obj_action(first, "use on " + second))
-        return;
-    std::string script;
-    if (get_obj_action(second, "use anything", script)) {
-        set_svar("quest.use.object", first);
-        run_script(script);
-        return;
-    }
-    if (get_obj_action(first, "use on anything", script)) {
-        set_svar("quest.use.object", second);
-        run_script(script);
-        return;
-    }
-    display_error("defaultuse", "");
+    if (!run_pair_actions(first, second, "use", "on", "quest.use.object"))
+        display_error("defaultuse", "");
 }
 
 void keth_implementation::verb_use(const std::vector<std::string>& objects)

@@ -185,6 +185,20 @@ std::string static_var_lookup(const KethBlock& block, const std::string& name,
     return value;
 }
 
+// Only rooms and objects have properties and actions in the file; what names the question
+// in the trace for any other name.
+const KethBlock* object_block(const KethFile& file, const std::string& obj, const char* what)
+{
+    auto kind = file.obj_types.find(obj);
+    if (kind == file.obj_types.end()) {
+        trace("Checking ", what, " of nonexistent object ", obj, "\n");
+        return nullptr;
+    }
+    const KethBlock* block = file.find_by_name(kind->second, obj);
+    KETH_ASSERT(block != NULL);
+    return block;
+}
+
 }  // namespace
 
 bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
@@ -192,13 +206,9 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
 {
     value = "!";
     bool found = false;
-    auto kind = obj_types.find(obj);
-    if (kind == obj_types.end()) {
-        trace("Checking property of nonexistent object ", obj, "\n");
+    const KethBlock* block = object_block(*this, obj, "property");
+    if (!block)
         return false;
-    }
-    const KethBlock* block = find_by_name(kind->second, obj);
-    KETH_ASSERT(block != NULL);
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
         unsigned te = 0;
@@ -228,13 +238,9 @@ bool KethFile::get_obj_action(const std::string& obj, const std::string& action,
 {
     script = "!";
     bool found = false;
-    auto kind = obj_types.find(obj);
-    if (kind == obj_types.end()) {
-        trace("Checking action of nonexistent object ", obj, "\n");
+    const KethBlock* block = object_block(*this, obj, "action");
+    if (!block)
         return false;
-    }
-    const KethBlock* block = find_by_name(kind->second, obj);
-    KETH_ASSERT(block != NULL);
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
         unsigned te = 0;

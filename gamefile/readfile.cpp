@@ -141,7 +141,12 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename)
 
 std::vector<std::string> split_lines(const std::string& text)
 {
+    // Counted first: doubling a list of millions of lines would hold two of them at once.
+    std::size_t ends = 1;
+    for (const char c : text)
+        ends += c == '\n' || c == '\r';
     std::vector<std::string> lines;
+    lines.reserve(ends);
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {

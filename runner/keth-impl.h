@@ -226,6 +226,9 @@ public:
     void verb_speak(const std::vector<std::string>& objects);
 
     // commands/verbs-objects.cpp
+    bool run_pair_actions(const std::string& first, const std::string& second,
+                          const std::string& verb, const std::string& link,
+                          const std::string& variable);
     void verb_give(const std::vector<std::string>& objects);
     void verb_use_on(const std::vector<std::string>& objects);
     void verb_use(const std::vector<std::string>& objects);
