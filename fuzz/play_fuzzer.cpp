@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string game, typed, answers;
     split_input(input, game, typed, answers);
     // Traces cost a flush a line, so only inputs of odd length build them.
-    set_trace_stream(size % 2 ? trace_sink : nullptr);
+    set_trace_stream(traces_wanted(size % 2) ? trace_sink : nullptr);
 
     FuzzInterface gi;
     gi.file_text = game;

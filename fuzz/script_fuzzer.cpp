@@ -217,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fixture.gi.answers = {"\x01", "answer"};
     fixture.gi.next_answer = 0;
     fixture.gi.style = KethFontStyle();
-    set_trace_stream(data[0] & 4 ? trace_sink : nullptr);
+    set_trace_stream(traces_wanted(data[0] & 4) ? trace_sink : nullptr);
 
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     {

@@ -1,4 +1,4 @@
-// throw-guard.h: makes a thrown logic error a finding, and times each call when asked to.
+// throw-guard.h: a thrown logic error is a finding; calls timed and traces chosen on request.
 #pragma once
 
 #include <dlfcn.h>
@@ -66,3 +66,13 @@ private:
     const char* what_;
     std::chrono::steady_clock::time_point start_;
 };
+
+// Whether an input builds traces: the target's own choice, unless KETH_FUZZ_TRACES is set to
+// 0 or 1 (a replay that times calls wants the engine's time, not the trace writer's).
+inline bool traces_wanted(bool by_input)
+{
+    static const char* forced = std::getenv("KETH_FUZZ_TRACES");
+    if (forced && (forced[0] == '0' || forced[0] == '1'))
+        return forced[0] == '1';
+    return by_input;
+}
