@@ -146,17 +146,31 @@ std::size_t record_bytes(const PropertyRecord& record)
 bool append_record(KethState& state, const std::string& obj, std::string data)
 {
     const RecordNames fresh = record_names(data);
-    auto superseded = [&](const PropertyRecord& record) {
-        return record.name == obj && fresh.covers(record_names(record.data));
-    };
+    // Each older record is read once: its verdict serves both the byte count and the removal.
+    std::vector<bool> superseded(state.props.size(), false);
     std::size_t freed = 0;
-    for (const PropertyRecord& record : state.props)
-        if (superseded(record))
+    for (std::size_t i = 0; i < state.props.size(); ++i) {
+        const PropertyRecord& record = state.props[i];
+        if (record.name == obj && fresh.covers(record_names(record.data))) {
+            superseded[i] = true;
             freed += record_bytes(record);
+        }
+    }
     PropertyRecord added(obj, std::move(data));
     if (!state.reserve_bytes(record_bytes(added), freed))
         return false;
-    std::erase_if(state.props, superseded);
+    if (freed > 0) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < state.props.size(); ++i) {
+            if (superseded[i])
+                continue;
+            if (kept != i)
+                state.props[kept] = std::move(state.props[i]);
+            ++kept;
+        }
+        state.props.erase(state.props.begin() + static_cast<std::ptrdiff_t>(kept),
+                          state.props.end());
+    }
     state.props.push_back(std::move(added));
     return true;
 }
