@@ -6,6 +6,16 @@
 
 class KethInterface;
 
+// What the player chose on the command line, set by the front end before set_game and kept
+// for the whole run (restart and restore keep it). Each rule or feature that depends on one
+// of these reads it at the one place where the behaviour lives.
+struct KethSettings {
+    // Quest's own rules where they differ from Keth's defaults.
+    bool quest_rules = false;
+    // Folders searched for included libraries after the game's own folder, in order.
+    std::vector<std::string> library_path;
+};
+
 class KethRunner {
 public:
     explicit KethRunner(KethInterface* gi) : gi(gi) {}
@@ -21,6 +31,8 @@ public:
     virtual void tick_timers() = 0;
     virtual ~KethRunner() = default;
     virtual void set_game(const std::string& filename) = 0;
+
+    KethSettings settings;
 
 protected:
     KethInterface* gi;  // not owned
