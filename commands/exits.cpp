@@ -7,6 +7,7 @@
 
 #include "commands/directions.h"
 #include "interface/keth-interface.h"
+#include "state/record-lookup.h"
 #include "util/keth-assert.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -18,7 +19,7 @@ std::string keth_implementation::exit_destination(const std::string& room,
         *is_script = false;
     for (std::size_t ix = state.exits.size(); ix-- > 0;) {
         const ExitRecord& exit = state.exits[ix];
-        if (exit.src != room)
+        if (!is_named(exit.src, room))
             continue;
         const std::string& line = exit.dest;
         trace("Processing exit line '", line, "'\n");

@@ -10,6 +10,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -60,11 +61,10 @@ std::string builtin_objectproperty(const BuiltinCall& call)
 
 std::string builtin_timerstate(const BuiltinCall& call)
 {
-    for (const TimerRecord& timer : call.engine.state.timers) {
-        if (timer.name == call.args[0])
-            return timer.is_running ? "1" : "0";
-    }
-    return "!";
+    const TimerRecord* timer = find_record(call.engine.state.timers, call.args[0]);
+    if (!timer)
+        return "!";
+    return timer->is_running ? "1" : "0";
 }
 
 std::string builtin_capfirst(const BuiltinCall& call)

@@ -10,6 +10,7 @@
 
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -61,14 +62,6 @@ bool fail(KethInterface* gi, const Pieces&... pieces)
 {
     report(gi, pieces...);
     return false;
-}
-
-const ObjectRecord* find_object(const std::vector<ObjectRecord>& objs, const std::string& name)
-{
-    for (const ObjectRecord& record : objs)
-        if (record.name == name)
-            return &record;
-    return nullptr;
 }
 
 // Where each "and" and "or" token ends, in line order.
@@ -254,7 +247,7 @@ const ObjectRecord* keth_implementation::find_object_reported(const std::string&
         else
             report(gi, "Got modifier ", pieces[i], " after exists");
     }
-    const ObjectRecord* record = find_object(state.objs, pieces[0]);
+    const ObjectRecord* record = find_record(state.objs, pieces[0]);
     if (!record && wants_report)
         report(gi, keyword, " ", pieces[0], " failed due to nonexistence");
     return record;
@@ -283,7 +276,7 @@ bool keth_implementation::condition_got(const std::string& text, unsigned start,
     if (!is_param(tok))
         return fail(gi, "expected parameter after got in ", view_from(text, start));
     std::string name = trim(eval_param(tok));
-    const ObjectRecord* record = find_object(state.objs, name);
+    const ObjectRecord* record = find_record(state.objs, name);
     if (!record)
         return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
     return record->parent == "inventory";
@@ -296,7 +289,7 @@ bool keth_implementation::condition_here(const std::string& text, unsigned start
     if (!is_param(tok))
         return fail(gi, "expected parameter after here in ", view_from(text, start));
     std::string name = trim(eval_param(tok));
-    const ObjectRecord* record = find_object(state.objs, name);
+    const ObjectRecord* record = find_record(state.objs, name);
     if (!record)
         return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
     return record->parent == state.location && !has_obj_property(name, "invisible");

@@ -15,18 +15,6 @@ namespace {
 const std::string function_kind = "function";
 const std::string procedure_kind = "procedure";
 
-// The first block of the kind with exactly this name, in file order; null when none.
-const KethBlock* find_block(const KethFile& gf, const std::string& kind, const std::string& name)
-{
-    unsigned count = gf.block_count(kind);
-    for (unsigned i = 0; i < count; ++i) {
-        const KethBlock& block = gf.block(kind, i);
-        if (block.name == name)
-            return &block;
-    }
-    return nullptr;
-}
-
 // Puts the caller's argument list back however the call is left, so calls nest.
 class ArgsRestorer {
 public:
@@ -58,7 +46,7 @@ private:
 
 void keth_implementation::run_procedure(const std::string& name)
 {
-    const KethBlock* block = find_block(gf, procedure_kind, name);
+    const KethBlock* block = gf.find_by_name(procedure_kind, name);
     if (!block) {
         gi->debug_print("No procedure " + name + " found.");
         return;
@@ -105,7 +93,7 @@ std::string keth_implementation::eval_function(const std::string& name)
     std::string result;
     if (eval_builtin(name, result))
         return result;
-    const KethBlock* block = find_block(gf, function_kind, name);
+    const KethBlock* block = gf.find_by_name(function_kind, name);
     if (!block) {
         report_missing_function(gi, name);
         return "";

@@ -7,19 +7,8 @@
 
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
-
-namespace {
-
-TimerRecord* find_timer(std::vector<TimerRecord>& timers, const std::string& name)
-{
-    for (TimerRecord& timer : timers)
-        if (timer.name == name)
-            return &timer;
-    return nullptr;
-}
-
-}  // namespace
 
 // The script is the rest of the line with one separator skipped; it may be empty.
 void keth_implementation::statement_action(const std::string& line, unsigned pos, std::string&)
@@ -172,7 +161,7 @@ void keth_implementation::statement_timeron(const std::string& line, unsigned po
     if (!is_param(tok))
         return report(gi, "Expected parameter after timeron in ", line);
     std::string name = eval_param(tok);
-    TimerRecord* timer = find_timer(state.timers, name);
+    TimerRecord* timer = find_record(state.timers, name);
     if (!timer)
         return report(gi, "No timer ", name, " found");
     timer->timeleft = timer->interval;
@@ -187,7 +176,7 @@ void keth_implementation::statement_timeroff(const std::string& line, unsigned p
     if (!is_param(tok))
         return report(gi, "Expected parameter after timeroff in ", line);
     std::string name = eval_param(tok);
-    TimerRecord* timer = find_timer(state.timers, name);
+    TimerRecord* timer = find_record(state.timers, name);
     if (!timer)
         return report(gi, "No timer ", name, " found");
     timer->is_running = false;

@@ -6,20 +6,12 @@
 
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
 
 namespace {
 
 enum class var_kind { Unknown, String, Numeric };
-
-template <class Records>
-bool has_record(const Records& records, const std::string& name)
-{
-    for (const auto& record : records)
-        if (record.name == name)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -73,9 +65,9 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
 
     semicolon_split split = split_semicolon(eval_param(tok));
     if (kind == var_kind::Unknown) {
-        if (has_record(state.ivars, split.left))
+        if (find_record(state.ivars, split.left))
             kind = var_kind::Numeric;
-        else if (has_record(state.svars, split.left))
+        else if (find_record(state.svars, split.left))
             kind = var_kind::String;
         else
             return report(gi, "Undefined variable ", split.left, " in ", line);
@@ -94,14 +86,11 @@ void keth_implementation::set_interval(const std::string& line, unsigned pos)
     semicolon_split split = split_semicolon(eval_param(tok));
     if (!split.found)
         return report(gi, "No semicolon in param in ", line);
-    for (TimerRecord& timer : state.timers) {
-        if (timer.name == split.left) {
-            // A negative interval wraps, as the record's unsigned count has always done.
-            timer.interval = static_cast<unsigned>(parse_int(split.right));
-            return;
-        }
-    }
-    report(gi, "no interval named ", split.left, " found!");
+    TimerRecord* timer = find_record(state.timers, split.left);
+    if (!timer)
+        return report(gi, "no interval named ", split.left, " found!");
+    // A negative interval wraps, as the record's unsigned count has always done.
+    timer->interval = static_cast<unsigned>(parse_int(split.right));
 }
 
 

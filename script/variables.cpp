@@ -5,6 +5,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -45,26 +46,6 @@ bool all_digits(const std::string& s)
             return false;
     }
     return true;
-}
-
-template <class Record>
-Record* find_var(std::vector<Record>& vars, const std::string& name)
-{
-    for (auto& var : vars) {
-        if (var.name == name)
-            return &var;
-    }
-    return nullptr;
-}
-
-template <class Record>
-bool has_var(const std::vector<Record>& vars, const std::string& name)
-{
-    for (const auto& var : vars) {
-        if (var.name == name)
-            return true;
-    }
-    return false;
 }
 
 bool index_in_bounds(int index)
@@ -149,7 +130,7 @@ int keth_implementation::get_ivar(const std::string& name)
 
 int keth_implementation::get_ivar(const std::string& name, int index)
 {
-    const IVarRecord* var = find_var(state.ivars, name);
+    const IVarRecord* var = find_record(state.ivars, name);
     if (!var) {
         trace("get_ivar: Tried to read undefined int '", name, "' [", index, "]\n");
         return undefined_int;
@@ -176,7 +157,7 @@ std::string keth_implementation::get_svar(const std::string& name)
 
 std::string keth_implementation::get_svar(const std::string& name, int index)
 {
-    const SVarRecord* var = find_var(state.svars, name);
+    const SVarRecord* var = find_record(state.svars, name);
     if (!var) {
         trace("get_svar(,): Tried to read undefined string '", name, "' [", index, "]\n");
         return "";
@@ -206,8 +187,8 @@ void keth_implementation::set_ivar(const std::string& name, int index, int value
         report_bad_index(gi, name, index);
         return;
     }
-    IVarRecord* var = find_var(state.ivars, name);
-    if (!var && has_var(state.svars, name)) {
+    IVarRecord* var = find_record(state.ivars, name);
+    if (!var && find_record(state.svars, name)) {
         report_kind_conflict(gi, name, "numeric", "string");
         return;
     }
@@ -251,8 +232,8 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
         report_bad_index(gi, name, index);
         return;
     }
-    SVarRecord* var = find_var(state.svars, name);
-    if (!var && has_var(state.ivars, name)) {
+    SVarRecord* var = find_record(state.svars, name);
+    if (!var && find_record(state.ivars, name)) {
         report_kind_conflict(gi, name, "string", "numeric");
         return;
     }

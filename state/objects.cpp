@@ -7,19 +7,11 @@
 
 #include "interface/keth-interface.h"
 #include "runner/keth-impl.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
 namespace {
-
-// Object records are kept one per name; the first of a name is the one that counts.
-ObjectRecord* find_obj_record(std::vector<ObjectRecord>& objs, const std::string& obj)
-{
-    for (ObjectRecord& record : objs)
-        if (record.name == obj)
-            return &record;
-    return nullptr;
-}
 
 // The visibility words that change what the room lists and what the side panes show.
 bool is_visibility_text(const std::string& text)
@@ -151,7 +143,7 @@ bool append_record(KethState& state, const std::string& obj, std::string data)
     std::size_t freed = 0;
     for (std::size_t i = 0; i < state.props.size(); ++i) {
         const PropertyRecord& record = state.props[i];
-        if (record.name == obj && fresh.covers(record_names(record.data))) {
+        if (is_named(record.name, obj) && fresh.covers(record_names(record.data))) {
             superseded[i] = true;
             freed += record_bytes(record);
         }
@@ -187,7 +179,7 @@ bool keth_implementation::get_obj_property(const std::string& obj, const std::st
                                            std::string& value)
 {
     for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (it->name != obj)
+        if (!is_named(it->name, obj))
             continue;
         switch (read_property_record(it->data, prop, value)) {
         case PropertyVerdict::Unset:
@@ -214,7 +206,7 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
 {
     trace("get_obj_action (", obj, ", ", action, ")\n");
     for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (it->name == obj && read_action_record(it->data, action, script)) {
+        if (is_named(it->name, obj) && read_action_record(it->data, action, script)) {
             trace("  g_o_a: returning true, \"", script, "\".\n");
             return true;
         }
@@ -248,7 +240,7 @@ void keth_implementation::set_obj_action(const std::string& obj, const std::stri
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)
 {
-    const ObjectRecord* record = find_obj_record(state.objs, obj);
+    const ObjectRecord* record = find_record(state.objs, obj);
     if (record == nullptr) {
         gi->debug_print("Tried to find parent of nonexistent object " + obj);
         return "";
@@ -265,7 +257,7 @@ std::string keth_implementation::displayed_name(const std::string& obj)
 // Any destination is taken as it is: "inventory", a room, or another object.
 void keth_implementation::move(const std::string& obj, const std::string& dest)
 {
-    ObjectRecord* record = find_obj_record(state.objs, obj);
+    ObjectRecord* record = find_record(state.objs, obj);
     if (record == nullptr) {
         gi->debug_print("Tried to move nonexistent object " + obj);
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "script/statement-text.h"
+#include "state/record-lookup.h"
 #include "support/engine-fixture.h"
 
 namespace {
@@ -93,9 +94,7 @@ protected:
         load_game(condition_game);
         engine->state.location = "room";
         engine->run_script("flag on <dark>");
-        for (ObjectRecord& record : engine->state.objs)
-            if (record.name == "coin")
-                record.parent = "inventory";
+        find_record(engine->state.objs, "coin")->parent = "inventory";
     }
 
     void check(const std::vector<ConditionCase>& cases)

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "state/record-lookup.h"
 #include "support/engine-fixture.h"
 
 namespace {
@@ -47,9 +48,8 @@ struct Timers : EngineFixture, ::testing::Test {
 
     TimerRecord& timer(const std::string& name)
     {
-        for (TimerRecord& record : engine->state.timers)
-            if (record.name == name)
-                return record;
+        if (TimerRecord* record = find_record(engine->state.timers, name))
+            return *record;
         ADD_FAILURE() << "no timer " << name;
         return engine->state.timers.front();
     }

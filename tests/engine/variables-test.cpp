@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "state/record-lookup.h"
 #include "support/engine-fixture.h"
 
 namespace {
@@ -35,20 +36,12 @@ protected:
 
     const IVarRecord* ivar(const std::string& name)
     {
-        for (const IVarRecord& var : engine->state.ivars) {
-            if (var.name == name)
-                return &var;
-        }
-        return nullptr;
+        return find_record(engine->state.ivars, name);
     }
 
     const SVarRecord* svar(const std::string& name)
     {
-        for (const SVarRecord& var : engine->state.svars) {
-            if (var.name == name)
-                return &var;
-        }
-        return nullptr;
+        return find_record(engine->state.svars, name);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "state/record-lookup.h"
 #include "support/engine-fixture.h"
 
 // Loads the game without starting it and puts the player in the room "room", so that
@@ -26,10 +27,7 @@ inline std::string interpret(EngineFixture& f, const std::string& command, bool 
 
 inline ObjectRecord* object_record(EngineFixture& f, const std::string& obj)
 {
-    for (ObjectRecord& record : f.engine->state.objs)
-        if (record.name == obj)
-            return &record;
-    return nullptr;
+    return find_record(f.engine->state.objs, obj);
 }
 
 // "?" when there is no such object, so that a test failure says so.

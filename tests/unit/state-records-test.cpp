@@ -1,4 +1,5 @@
-// state-records-test.cpp: the variable records' element operations and copying a state.
+// state-records-test.cpp: the variable records' element operations, finding records by name
+// and copying a state.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "state/keth-state.h"
+#include "state/record-lookup.h"
 
 TEST(StateRecords, EmptyVariablesHaveMaxMinusOneAndReadNotThere)
 {
@@ -17,6 +19,20 @@ TEST(StateRecords, EmptyVariablesHaveMaxMinusOneAndReadNotThere)
     EXPECT_EQ(n.size(), 0u);
     EXPECT_EQ(n.max(), -1);
     EXPECT_EQ(n.get(0), -32767);
+}
+
+// Games may define two objects of one name; every lookup must agree on the first, and names
+// are exact.
+TEST(StateRecords, FindRecordGivesTheFirstOfANameAndComparesExactly)
+{
+    std::vector<ObjectRecord> objs{{"lamp", "hall"}, {"key", "hall"}, {"lamp", "cellar"}};
+    ASSERT_NE(find_record(objs, "lamp"), nullptr);
+    EXPECT_EQ(find_record(objs, "lamp"), &objs[0]);
+    EXPECT_EQ(find_record(objs, "key"), &objs[1]);
+    for (const char* miss : {"Lamp", "lamp ", "", "lam"})
+        EXPECT_EQ(find_record(objs, miss), nullptr) << miss;
+    const std::vector<ObjectRecord>& read_only = objs;
+    EXPECT_EQ(find_record(read_only, "lamp"), &objs[0]);
 }
 
 TEST(StateRecords, ReadingPastTheEndGivesTheNotThereValues)
