@@ -344,6 +344,12 @@ std::string KethFile::eval_static_refs(const std::string& text) const
         result.append(text, i, mark - i);
         const char c = text[mark];
         const std::size_t close = text.find(c, mark + 1);
+        // Quest 4 texts may hold a "#" or "%" of their own, a sworn oath for instance.
+        if (close == std::string::npos && quest4()) {
+            result += c;
+            i = mark + 1;
+            continue;
+        }
         if (close == std::string::npos) {
             throw KethError("Error processing '" + text +
                             (c == '#' ? "', odd hashes" : "', unmatched %"));

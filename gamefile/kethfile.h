@@ -42,6 +42,11 @@ public:
     std::vector<KethBlock> blocks;
     std::map<std::string, std::string> obj_types;
     std::map<std::string, std::vector<int>> type_indecies;
+    // The game block's asl-version, 0 when it gives none. Quest 4 games (390 and up) are
+    // read and played with that language's additions; older games never see them.
+    int asl_version = 0;
+    static constexpr int quest4_version = 390;
+    bool quest4() const { return asl_version >= quest4_version; }
 
     KethFile() = default;
     // Builds every block from preprocessed (or decoded) lines; throws KethError.

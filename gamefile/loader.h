@@ -15,6 +15,8 @@ inline constexpr std::array<const char*, 11> block_types = {
 
 // The one-byte keywords of compiled games; empty entries decode to "".
 extern const std::array<const char*, 256> compiled_tokens;
+// The bytes Quest 4 added, for games of asl-version 390 and up; empty elsewhere.
+extern const std::array<const char*, 256> quest4_compiled_tokens;
 
 bool is_define(const std::string& line);
 bool is_end_define(const std::string& line);
@@ -33,3 +35,7 @@ std::string rewrite_conditions(const std::string& line);
 void normalise_line(const KethFile& file, const std::string& line,
                     const reserved_words& property_words, const reserved_words& action_words,
                     std::vector<std::string>& out);
+
+// A Quest 4 game block as its lines are meant: the compiler's "lib" lines and its
+// "game <x>" version line made plain game lines.
+void normalise_quest4_game(KethBlock& game);

@@ -121,3 +121,22 @@ void normalise_line(const KethFile& file, const std::string& line,
     for (const std::string& piece : split_param(param_contents(items)))
         out.push_back("properties <" + file.eval_static_refs(piece) + ">");
 }
+
+void normalise_quest4_game(KethBlock& game)
+{
+    for (std::string& line : game.lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        // Until libraries have lines of their own, a library's game lines count as the game's.
+        if (first == "lib") {
+            line = rest_from(line, te + 1);
+            continue;
+        }
+        // The compiler drops "version" from "game version <x>".
+        unsigned ns = ts;
+        unsigned ne = te;
+        if (first == "game" && is_param(next_token(line, ns, ne)))
+            line = "game version " + rest_from(line, ns);
+    }
+}

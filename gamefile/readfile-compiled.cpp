@@ -7,6 +7,7 @@
 #include "gamefile/readfile.h"
 
 #include "gamefile/loader.h"
+#include "util/keth-util.h"
 #include "util/trace.h"
 
 // The compiler's byte codes, sixteen to a row. The misspelt "collecatbles" is the
@@ -60,6 +61,22 @@ const std::array<const char*, 256> compiled_tokens = {
     // 0xF0
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
 
+// The bytes Quest 4's compiler added, read only once the game has said it is a Quest 4 game:
+// before that these bytes decode to nothing, as they always have for older games.
+const std::array<const char*, 256> quest4_compiled_tokens = [] {
+    std::array<const char*, 256> table{};
+    table.fill("");
+    constexpr std::pair<unsigned char, const char*> added[] = {
+        {0x60, "verb"},        {0x62, "container"}, {0x63, "surface"}, {0x64, "transparent"},
+        {0x65, "opened"},      {0x66, "parent"},    {0x67, "open"},    {0x68, "close"},
+        {0x69, "add"},         {0x6A, "remove"},    {0x6B, "list"},    {0x6C, "empty"},
+        {0x6D, "closed"},      {0x6E, "options"},   {0x6F, "abbreviations"},
+        {0x70, "locked"},      {0xF4, "lock"},      {0xF5, "unlock"}};
+    for (const auto& [code, word] : added)
+        table[code] = word;
+    return table;
+}();
+
 namespace {
 
 constexpr unsigned char param_close = 0x00;
@@ -106,11 +123,24 @@ public:
     void emit()
     {
         trace("rv[", lines_.size(), "]: ", line_, "\n");
+        note_version(line_);
         lines_.push_back(std::move(line_));
         line_.clear();
     }
 
 private:
+    // The version line comes early in the game block, before any line with a Quest 4 byte.
+    void note_version(const std::string& line)
+    {
+        unsigned ts = 0;
+        unsigned te = 0;
+        if (first_token(line, ts, te) != "asl-version")
+            return;
+        const std::string tok = next_token(line, ts, te);
+        if (is_param(tok))
+            quest4_ = parse_int(param_contents(tok)) >= KethFile::quest4_version;
+    }
+
     void take_text(unsigned char b)
     {
         if (b == text_end) {
@@ -140,7 +170,9 @@ private:
             emit();
             return;
         }
-        const std::string word = compiled_tokens[b];
+        std::string word = compiled_tokens[b];
+        if (word.empty() && quest4_)
+            word = quest4_compiled_tokens[b];
         // The bodies of these blocks are stored as text lines, not keyword codes.
         if ((word == "text" || word == "synonyms" || word == "type") && line_ == "define ")
             block_ = BlockState::Pending;
@@ -152,6 +184,7 @@ private:
     std::string line_;
     ReadMode mode_ = ReadMode::Normal;
     BlockState block_ = BlockState::None;
+    bool quest4_ = false;
 };
 
 }  // namespace

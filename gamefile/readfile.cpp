@@ -91,6 +91,22 @@ void build_kind(KethFile& file, const std::vector<std::string>& lines,
     }
 }
 
+int read_asl_version(const KethFile& file)
+{
+    const KethBlock* game = file.find_by_name("game", "game");
+    if (!game)
+        return 0;
+    for (const std::string& line : game->lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        if (first_token(line, ts, te) != "asl-version")
+            continue;
+        const std::string tok = next_token(line, ts, te);
+        return is_param(tok) ? parse_int(param_contents(tok)) : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool is_define(const std::string& line)
@@ -169,8 +185,16 @@ std::vector<std::string> split_lines(const std::string& text)
 KethFile::KethFile(const std::vector<std::string>& lines)
 {
     const LineClasses classes = classify_lines(lines);
-    for (const char* kind : block_types)
+    for (const char* kind : block_types) {
         build_kind(*this, lines, classes, kind);
+        // The game block comes first, so the other kinds are read knowing the language.
+        if (std::string_view(kind) != "game")
+            continue;
+        asl_version = read_asl_version(*this);
+        const auto games = type_indecies.find("game");
+        if (quest4() && games != type_indecies.end() && !games->second.empty())
+            normalise_quest4_game(blocks[games->second.front()]);
+    }
 }
 
 void make_block(KethFile& file, const std::vector<std::string>& lines,

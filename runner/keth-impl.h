@@ -82,6 +82,7 @@ public:
     // script/statements-output.cpp
     void statement_background(const std::string& line, unsigned pos, std::string& return_value);
     void statement_clear(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_media(const std::string& line, unsigned pos, std::string& return_value);
     void statement_debug(const std::string& line, unsigned pos, std::string& return_value);
     void statement_displaytext(const std::string& line, unsigned pos, std::string& return_value);
     void statement_dontprocess(const std::string& line, unsigned pos, std::string& return_value);

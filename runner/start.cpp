@@ -12,8 +12,11 @@
 
 namespace {
 
+// The two language levels Keth plays: ASL 3.11-3.53 and Quest 4's 390-410.
 constexpr int lowest_version = 311;
 constexpr int highest_version = 353;
+constexpr int lowest_quest4_version = KethFile::quest4_version;
+constexpr int highest_quest4_version = 410;
 
 bool is_font_setting(const std::string& word)
 {
@@ -62,7 +65,10 @@ void keth_implementation::apply_game_setting(const std::string& line)
         {"asl-version", nullptr,
          [](keth_implementation& engine, const std::string& contents) {
              int version = parse_int(contents);
-             if (version < lowest_version || version > highest_version)
+             const bool quest3 = version >= lowest_version && version <= highest_version;
+             const bool quest4 =
+                 version >= lowest_quest4_version && version <= highest_quest4_version;
+             if (!quest3 && !quest4)
                  engine.gi->debug_print("Warning: Keth only supports ASL  versions 3.11 to 3.53");
          }},
         {"background", "background color",

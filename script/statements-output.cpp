@@ -17,6 +17,15 @@ void keth_implementation::statement_background(const std::string& line, unsigned
     gi->set_background(eval_param(tok));
 }
 
+// The console has no sound and no pictures: Quest 4 games play them without a word, while
+// an older game's line is still reported as one this interpreter does not carry out.
+void keth_implementation::statement_media(const std::string& line, unsigned pos,
+                                          std::string& return_value)
+{
+    if (!gf.quest4())
+        statement_unrecognized(line, pos, return_value);
+}
+
 void keth_implementation::statement_clear(const std::string&, unsigned, std::string&)
 {
     gi->clear_screen();

@@ -24,8 +24,14 @@ void EngineFixture::load_game(const std::string& source)
 
 std::string fixture_game(const std::string& game_lines, const std::string& blocks)
 {
+    return fixture_game_at("350", game_lines, blocks);
+}
+
+std::string fixture_game_at(const std::string& version, const std::string& game_lines,
+                            const std::string& blocks)
+{
     return "define game <Fixture>\n"
-           "asl-version <350>\n"
+           "asl-version <" + version + ">\n"
            "start <room>\n" +
            game_lines +
            "\nend define\n\n" +

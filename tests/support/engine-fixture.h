@@ -24,3 +24,6 @@ struct EngineFixture {
 // A minimal game: a game block with the extra lines (start room "room"), then the blocks,
 // which define that room and whatever else the test needs.
 std::string fixture_game(const std::string& game_lines, const std::string& blocks = "");
+// The same game for another asl-version, e.g. "410" for a Quest 4 game.
+std::string fixture_game_at(const std::string& version, const std::string& game_lines,
+                            const std::string& blocks = "");

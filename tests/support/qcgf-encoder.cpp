@@ -1,6 +1,7 @@
 // qcgf-encoder.cpp: the compiled-game writer for tests, with its own copy of the byte table.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "support/qcgf-encoder.h"
 
@@ -43,6 +44,13 @@ const std::array<const char*, 256> table = {
     "dec", "flag", "dontprocess", "destroy", "beforesave", "onload", "", "",
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
 
+// The bytes Quest 4's compiler added, as the corpus's compiled 4.1 game uses them.
+constexpr std::pair<unsigned char, const char*> quest4_words[] = {
+    {0x60, "verb"}, {0x62, "container"}, {0x63, "surface"}, {0x64, "transparent"},
+    {0x65, "opened"}, {0x66, "parent"}, {0x67, "open"}, {0x68, "close"}, {0x69, "add"},
+    {0x6A, "remove"}, {0x6B, "list"}, {0x6C, "empty"}, {0x6D, "closed"}, {0x6E, "options"},
+    {0x6F, "abbreviations"}, {0x70, "locked"}, {0xF4, "lock"}, {0xF5, "unlock"}};
+
 }  // namespace
 
 int qcgf_keyword_code(const std::string& word)
@@ -53,7 +61,20 @@ int qcgf_keyword_code(const std::string& word)
         if (word == table[b])
             return static_cast<int>(b);
     }
+    for (const auto& [code, quest4_word] : quest4_words) {
+        if (word == quest4_word)
+            return code;
+    }
     return -1;
+}
+
+std::string qcgf_quest4_word(unsigned char b)
+{
+    for (const auto& [code, word] : quest4_words) {
+        if (code == b)
+            return word;
+    }
+    return "";
 }
 
 std::string qcgf_table_word(unsigned char b)

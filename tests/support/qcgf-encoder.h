@@ -6,7 +6,8 @@
 // Builds the body of a compiled game; file() puts the header and its spare byte in front.
 class QcgfEncoder {
 public:
-    // The keyword's byte (its first code where a word has two); unknown words fail the test.
+    // The keyword's byte (its first code where a word has two, the older table first);
+    // unknown words fail the test.
     QcgfEncoder& keyword(const std::string& word);
     // 0x0A, the complemented text, 0x00.
     QcgfEncoder& param(const std::string& text);
@@ -33,5 +34,7 @@ private:
 int qcgf_keyword_code(const std::string& word);
 // The word the compiler's table holds for a byte ("" where it holds none).
 std::string qcgf_table_word(unsigned char b);
+// The word Quest 4 added for a byte ("" where it added none).
+std::string qcgf_quest4_word(unsigned char b);
 // Every byte complemented.
 std::string qcgf_complement(const std::string& text);

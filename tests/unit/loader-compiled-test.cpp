@@ -119,3 +119,51 @@ TEST(LoaderCompiled, LoadsIntoBlocks)
     EXPECT_TRUE(file.get_obj_property("lamp", "size", size));
     EXPECT_EQ(size, "9");
 }
+
+// Quest 4's bytes mean their words only in a Quest 4 game: an older game's body with the same
+// bytes decodes them to nothing, as it always did.
+TEST(LoaderCompiled, Quest4BytesFollowTheVersion)
+{
+    for (const char* version : {"410", "390", "353"}) {
+        const bool quest4 = std::string(version) != "353";
+        for (unsigned b = 0; b < 256; ++b) {
+            const std::string word = qcgf_quest4_word(static_cast<unsigned char>(b));
+            if (word.empty())
+                continue;
+            QcgfEncoder enc;
+            enc.line(std::string("asl-version <") + version + ">").byte(static_cast<unsigned char>(b));
+            const Lines lines = decoded(compiled(enc.body()));
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[1], quest4 ? word + " " : std::string(" ")) << version << " byte " << b;
+        }
+    }
+}
+
+TEST(LoaderCompiled, Quest4GameLines)
+{
+    QcgfEncoder enc;
+    enc.line("define game <Four>").line("asl-version <410>").line("game <1.1>")
+        .line("start <hall>").line("verb <eat; munch: nibble> msg <You can't eat that.>")
+        .line("lib verb <read> msg <Nothing to read.>").line("end define");
+    enc.line("define options").line("abbreviations on").line("end define");
+    enc.line("define room <hall>").line("south locked <yard; The door is shut.>")
+        .line("script unlock <hall; south>").line("end define");
+    const KethFile file = load_text(enc.file());
+    EXPECT_EQ(file.asl_version, 410);
+    EXPECT_TRUE(file.quest4());
+    EXPECT_EQ(block_lines(file, "game", "game"),
+              (Lines{"game name <Four>", "asl-version <410> ", "game version <1.1> ",
+                     "start <hall> ", "verb <eat; munch: nibble> msg <You can't eat that.> ",
+                     "verb <read> msg <Nothing to read.> "}));
+    EXPECT_EQ(block_lines(file, "room", "hall"),
+              (Lines{"action <south> locked <yard; The door is shut.> ",
+                     "action <script> unlock <hall; south> "}));
+
+    // The same lines in an older game keep the words they always had.
+    QcgfEncoder old;
+    old.line("define game <Three>").line("asl-version <350>").line("game <1.1>")
+        .line("lib verb <read> msg <Nothing to read.>").line("end define");
+    EXPECT_EQ(block_lines(load_text(old.file()), "game", "game"),
+              (Lines{"game name <Three>", "asl-version <350> ", "game <1.1> ",
+                     "lib  <read> msg <Nothing to read.> "}));
+}

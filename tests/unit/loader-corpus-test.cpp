@@ -34,9 +34,6 @@ constexpr BrokenGame broken_games[] = {
      "of type <object>", ""},
     // The procedure "fight" never closes its first "{".
     {"textadventures__archive/forum-posts/quest_377_p2547.asl", "Braces Unbalanced", ""},
-    // A look text swears in "#@?!!**%": a lone "#" that can name no reference.
-    {"textadventures__archive/forumattachments/123/velda game 3b.asl",
-     "Error processing 'look=                   \"You can't do this,\"", "', odd hashes"},
 };
 
 std::string read_file(const fs::path& path)
