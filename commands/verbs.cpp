@@ -48,6 +48,11 @@ bool keth_implementation::interpret_command(const std::string& command, bool fro
             return true;
         if (try_block_commands(command, gf.find_by_name("game", "game"), false))
             return true;
+        // A game's verbs come before the built-in ones, so its "take" or "open" wins.
+        if (gf.quest4() &&
+            (try_game_verbs(command, gf.find_by_name("room", state.location), from_exec) ||
+             try_game_verbs(command, gf.find_by_name("game", "game"), from_exec)))
+            return true;
     }
 
     for (const verb_row& row : verb_table) {

@@ -226,6 +226,13 @@ public:
     void verb_look(const std::vector<std::string>& objects);
     void verb_speak(const std::vector<std::string>& objects);
 
+    // commands/verbs-game.cpp
+    // The verb lines of a Quest 4 game or room: "eat apple" runs the apple's eat action,
+    // prints its eat text, or runs the verb's own script.
+    bool try_game_verbs(const std::string& command, const KethBlock* block, bool exact_names);
+    void run_game_verb(const std::string& obj, const std::string& action,
+                       const std::string& script);
+
     // commands/verbs-objects.cpp
     bool run_pair_actions(const std::string& first, const std::string& second,
                           const std::string& verb, const std::string& link,
