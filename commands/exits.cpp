@@ -12,11 +12,34 @@
 #include "util/keth-util.h"
 #include "util/trace.h"
 
+namespace {
+
+// The pieces after the destination: a locked exit's message, which may hold ";" itself.
+std::string join_from(const std::vector<std::string>& pieces, std::size_t first)
+{
+    std::string text;
+    for (std::size_t ix = first; ix < pieces.size(); ++ix) {
+        if (ix > first)
+            text += "; ";
+        text += pieces[ix];
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string keth_implementation::exit_destination(const std::string& room,
                                                   const std::string& direction, bool* is_script)
 {
+    const ExitFound exit = find_exit(room, direction);
     if (is_script)
-        *is_script = false;
+        *is_script = exit.is_script;
+    return exit.destination;
+}
+
+ExitFound keth_implementation::find_exit(const std::string& room, const std::string& direction)
+{
+    ExitFound found;
     for (std::size_t ix = state.exits.size(); ix-- > 0;) {
         const ExitRecord& exit = state.exits[ix];
         if (!is_named(exit.src, room))
@@ -29,25 +52,66 @@ std::string keth_implementation::exit_destination(const std::string& room,
             continue;
         if (next_token(line, tok_start, tok_end) != direction)
             continue;
-        next_token(line, tok_start, tok_end);
+        // Only Quest 4's lock statements write "exit <direction> locked <...>".
+        found.locked = next_token(line, tok_start, tok_end) == "locked";
+        if (found.locked)
+            next_token(line, tok_start, tok_end);
         // The parameter runs to the end of the record: a destination built from typed
         // text may hold a '>' of its own, which would cut a scanned token short.
         std::string tok = trim(line.substr(tok_start));
         KETH_ASSERT(is_param (tok));
         std::vector<std::string> p = split_param(param_contents(tok));
-        KETH_ASSERT(p.size() == 2);
+        KETH_ASSERT(p.size() >= 2);
         KETH_ASSERT(p[0] == room);
-        return p[1];
-    }
-    std::string found;
-    if (gf.get_obj_action(room, direction, found)) {
-        if (is_script)
-            *is_script = true;
+        found.destination = p[1];
+        found.message = join_from(p, 2);
         return found;
     }
-    if (gf.get_obj_property(room, direction, found))
+    std::string text;
+    if (gf.get_obj_action(room, direction, text)) {
+        // A Quest 4 "north locked <hall; The door is shut.>" reads as an action.
+        unsigned ts = 0;
+        unsigned te = 0;
+        if (gf.quest4() && first_token(text, ts, te) == "locked") {
+            const std::string tok = next_token(text, ts, te);
+            if (is_param(tok)) {
+                const std::vector<std::string> p = split_param(param_contents(tok));
+                found.locked = true;
+                found.destination = p[0];
+                found.message = join_from(p, 1);
+                return found;
+            }
+        }
+        found.is_script = true;
+        found.destination = text;
         return found;
-    return "";
+    }
+    if (gf.get_obj_property(room, direction, text))
+        found.destination = text;
+    return found;
+}
+
+void keth_implementation::set_exit_record(const std::string& room, const std::string& direction,
+                                          const std::string& line)
+{
+    for (std::size_t ix = state.exits.size(); ix-- > 0;) {
+        ExitRecord& exit = state.exits[ix];
+        unsigned ts = 0;
+        unsigned te = 0;
+        if (!is_named(exit.src, room) || first_token(exit.dest, ts, te) != "exit" ||
+            next_token(exit.dest, ts, te) != direction)
+            continue;
+        if (!state.reserve_bytes(line.size(), exit.dest.size()))
+            return gi->debug_print("No room left for game data, not changing the exit " +
+                                   direction + " of " + room);
+        exit.dest = line;
+        return;
+    }
+    ExitRecord exit(room, line);
+    if (!state.reserve_bytes(sizeof(ExitRecord) + exit.src.size() + exit.dest.size()))
+        return gi->debug_print("No room left for game data, not changing the exit " +
+                               direction + " of " + room);
+    state.exits.push_back(std::move(exit));
 }
 
 bool keth_implementation::try_movement(const std::string& command)
@@ -58,14 +122,17 @@ bool keth_implementation::try_movement(const std::string& command)
         if (command != name && command != "go " + name && command != abbreviation
             && command != "go " + abbreviation)
             continue;
-        bool is_script = false;
-        std::string destination = exit_destination(state.location, name, &is_script);
-        if (destination.empty())
+        const ExitFound exit = find_exit(state.location, name);
+        if (exit.destination.empty())
             gi->print_formatted("You can't go that way.", true);
-        else if (is_script)
-            run_script(destination);
+        else if (exit.locked && exit.message.empty())
+            display_error("locked", "");
+        else if (exit.locked)
+            print_eval(exit.message);
+        else if (exit.is_script)
+            run_script(exit.destination);
         else
-            goto_room(destination);
+            goto_room(exit.destination);
         return true;
     }
     return false;

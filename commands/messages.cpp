@@ -19,7 +19,7 @@ struct StandardMessage {
     bool capfirst;  // the text opens with a pronoun, so its first letter is raised
 };
 
-constexpr std::array<StandardMessage, 23> standard_messages = {{
+constexpr std::array<StandardMessage, 24> standard_messages = {{
     {"badcommand",
      "I don't understand your command. Type HELP for a list of valid commands.", false},
     {"badgo",
@@ -47,6 +47,8 @@ constexpr std::array<StandardMessage, 23> standard_messages = {{
     {"baddrop", "You are not carrying such a thing.", false},
     {"badpronoun", "I don't know what '#quest.error.pronoun#' you are referring to.", false},
     {"badexamine", "You didn't say what you wanted to examine.", false},
+    // Quest 4's: a locked exit without a message of its own.
+    {"locked", "That way is locked.", false},
 }};
 
 const StandardMessage* find_standard_message(const std::string& name)

@@ -14,6 +14,14 @@
 
 struct semicolon_split;
 
+// A room's exit in one direction as it is now (commands/exits.cpp).
+struct ExitFound {
+    std::string destination;  // the room it leads to, or its script; "" for no exit
+    bool is_script = false;
+    bool locked = false;      // a Quest 4 locked exit: listed, but refused
+    std::string message;      // a locked exit's own refusal; "" for the standard one
+};
+
 class keth_implementation : public KethRunner {
 public:
     // runner/keth-runner.cpp
@@ -125,6 +133,12 @@ public:
     void statement_timeron(const std::string& line, unsigned pos, std::string& return_value);
     // Runs the object's action, else prints its property: the "gain" and "lose" reactions.
     void react_to_transfer(const std::string& obj, const std::string& what);
+
+    // script/statements-exits.cpp
+    void statement_destroy(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_lock(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_unlock(const std::string& line, unsigned pos, std::string& return_value);
+    void change_exit_lock(const std::string& line, unsigned pos, bool lock);
 
     // script/statements-vars.cpp
     void statement_dec(const std::string& line, unsigned pos, std::string& return_value);
@@ -254,6 +268,10 @@ public:
     // is_script, when given, is set exactly when the result is an exit's script.
     std::string exit_destination(const std::string& room, const std::string& direction,
                                  bool* is_script = nullptr);
+    ExitFound find_exit(const std::string& room, const std::string& direction);
+    // Puts line in place of the room's record for direction, or adds it.
+    void set_exit_record(const std::string& room, const std::string& direction,
+                         const std::string& line);
     bool try_movement(const std::string& command);
 
     // commands/describe.cpp

@@ -37,6 +37,10 @@ void keth_implementation::statement_create(const std::string& line, unsigned pos
         direction = tok;
         tok = next_after(line, pos);
     }
+    // Quest 4: "create exit north locked <from; to>".
+    const bool locked = gf.quest4() && !direction.empty() && tok == "locked";
+    if (locked)
+        tok = next_after(line, pos);
     if (!is_param(tok))
         return report(gi, "Expected param after create exit in ", line);
     std::string value = eval_param(tok);
@@ -45,7 +49,8 @@ void keth_implementation::statement_create(const std::string& line, unsigned pos
         return report(gi, "Expected 2 elements in param in ", line);
     if (direction.empty())
         return report(gi, "Not yet able to create place type exits");
-    ExitRecord exit(pieces[0], "exit " + direction + " <" + value + ">");
+    ExitRecord exit(pieces[0],
+                    "exit " + direction + (locked ? " locked <" : " <") + value + ">");
     if (!state.reserve_bytes(sizeof(ExitRecord) + exit.src.size() + exit.dest.size()))
         return report(gi, "No room left for game data, not creating the exit in ", line);
     state.exits.push_back(std::move(exit));

@@ -195,7 +195,7 @@ TEST_F(Exits, BrokenRecordsAreInternalErrors)
     };
     const Case cases[] = {
         {"exit north room; yard", "failed assertion `is_param \\(tok\\)'"},
-        {"exit north <room>", "failed assertion `p.size\\(\\) == 2'"},
+        {"exit north <room>", "failed assertion `p.size\\(\\) >= 2'"},
         {"exit north <hall; yard>", "failed assertion `p\\[0\\] == room'"},
     };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
