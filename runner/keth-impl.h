@@ -140,6 +140,9 @@ public:
     void statement_unlock(const std::string& line, unsigned pos, std::string& return_value);
     void change_exit_lock(const std::string& line, unsigned pos, bool lock);
 
+    // script/statements-select.cpp
+    void statement_select(const std::string& line, unsigned pos, std::string& return_value);
+
     // script/statements-vars.cpp
     void statement_dec(const std::string& line, unsigned pos, std::string& return_value);
     void statement_enter(const std::string& line, unsigned pos, std::string& return_value);

@@ -88,6 +88,7 @@ constexpr std::array statement_table{
     statement_entry{"return", &K::statement_return},
     statement_entry{"reveal", &K::statement_reveal},
     statement_entry{"say", &K::statement_say},
+    statement_entry{"select", &K::statement_select},
     statement_entry{"set", &K::statement_set},
     statement_entry{"setstring", &K::statement_setstring},
     statement_entry{"setvar", &K::statement_setvar},
