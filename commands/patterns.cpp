@@ -266,13 +266,15 @@ match_rv match_command(const std::string& input, const std::string& pattern)
 }
 
 bool keth_implementation::try_block_commands(const std::string& command, const KethBlock* block,
-                                             bool exact_names)
+                                             bool exact_names, BlockPart part)
 {
     if (!block) {
         trace("room is null\n");
         return false;
     }
-    for (const std::string& line : block->lines) {
+    const auto [first, last] = line_range(*block, part);
+    for (std::size_t i = first; i < last; ++i) {
+        const std::string& line = block->lines[i];
         unsigned tok_start = 0;
         unsigned tok_end = 0;
         if (first_token(line, tok_start, tok_end) != "command")

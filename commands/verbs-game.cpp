@@ -50,11 +50,13 @@ bool read_verb_line(const std::string& line, game_verb& verb)
 }  // namespace
 
 bool keth_implementation::try_game_verbs(const std::string& command, const KethBlock* block,
-                                         bool exact_names)
+                                         bool exact_names, BlockPart part)
 {
     if (!block)
         return false;
-    for (const std::string& line : block->lines) {
+    const auto [first, last] = line_range(*block, part);
+    for (std::size_t i = first; i < last; ++i) {
+        const std::string& line = block->lines[i];
         game_verb verb;
         if (!read_verb_line(line, verb))
             continue;

@@ -44,14 +44,21 @@ bool keth_implementation::interpret_command(const std::string& command, bool fro
                                             bool normal)
 {
     if (!normal) {
-        if (try_block_commands(command, gf.find_by_name("room", state.location), false))
-            return true;
-        if (try_block_commands(command, gf.find_by_name("game", "game"), false))
+        const KethBlock* room = gf.find_by_name("room", state.location);
+        const KethBlock* game = gf.find_by_name("game", "game");
+        const bool verbs = gf.quest4();
+        if (try_block_commands(command, room, false) ||
+            try_block_commands(command, game, false, BlockPart::own))
             return true;
         // A game's verbs come before the built-in ones, so its "take" or "open" wins.
-        if (gf.quest4() &&
-            (try_game_verbs(command, gf.find_by_name("room", state.location), from_exec) ||
-             try_game_verbs(command, gf.find_by_name("game", "game"), from_exec)))
+        if (verbs && (try_game_verbs(command, room, from_exec) ||
+                      try_game_verbs(command, game, from_exec, BlockPart::own)))
+            return true;
+        // What libraries add comes after everything the game itself defines.
+        if (try_block_commands(command, game, false, BlockPart::library) ||
+            (verbs && try_game_verbs(command, game, from_exec, BlockPart::library)))
+            return true;
+        if (try_stdverbs_standin(command))
             return true;
     }
 

@@ -24,6 +24,19 @@ bool reserved_words::operator[](const std::string& word) const
     return has(word);
 }
 
+std::pair<std::size_t, std::size_t> line_range(const KethBlock& block, BlockPart part)
+{
+    switch (part) {
+    case BlockPart::own:
+        return {0, block.own_end()};
+    case BlockPart::library:
+        return {block.own_end(), block.lines.size()};
+    case BlockPart::all:
+        break;
+    }
+    return {0, block.lines.size()};
+}
+
 std::ostream& operator<<(std::ostream& out, const KethBlock& block)
 {
     out << "Block " << block.blocktype << " '" << block.name;

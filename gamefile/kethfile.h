@@ -32,7 +32,18 @@ struct KethBlock {
     std::string name;       // "game" for the game block; "" when the define line names nothing
     std::string parent;     // "<room>" with its brackets for an object defined in a room; else ""
     std::vector<std::string> lines;  // the body after normalisation
+    // Lines from here on came from libraries (only the game block has them): they are
+    // tried after the game's own, so that a game's command beats a library's.
+    std::size_t library_from = npos;
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    std::size_t own_end() const { return library_from < lines.size() ? library_from : lines.size(); }
 };
+
+// Which of a block's lines a search covers: the game's own, those from libraries, or all.
+enum class BlockPart { all, own, library };
+// The half-open range of line indexes that part covers.
+std::pair<std::size_t, std::size_t> line_range(const KethBlock& block, BlockPart part);
 
 std::ostream& operator<<(std::ostream& out, const KethBlock& block);
 std::string block_text(const KethBlock& block);
@@ -47,6 +58,8 @@ public:
     int asl_version = 0;
     static constexpr int quest4_version = 390;
     bool quest4() const { return asl_version >= quest4_version; }
+    // Libraries the game includes that were found in no folder, as the game names them.
+    std::vector<std::string> missing_libraries;
 
     KethFile() = default;
     // Builds every block from preprocessed (or decoded) lines; throws KethError.

@@ -36,6 +36,6 @@ void normalise_line(const KethFile& file, const std::string& line,
                     const reserved_words& property_words, const reserved_words& action_words,
                     std::vector<std::string>& out);
 
-// A Quest 4 game block as its lines are meant: the compiler's "lib" lines and its
-// "game <x>" version line made plain game lines.
+// A Quest 4 game block as its lines are meant: the compiler's "game <x>" version line
+// made a plain "game version" line.
 void normalise_quest4_game(KethBlock& game);

@@ -128,11 +128,7 @@ void normalise_quest4_game(KethBlock& game)
         unsigned ts = 0;
         unsigned te = 0;
         const std::string first = first_token(line, ts, te);
-        // Until libraries have lines of their own, a library's game lines count as the game's.
-        if (first == "lib") {
-            line = rest_from(line, te + 1);
-            continue;
-        }
+        // A library's "lib" lines were moved behind the game's own when the block was built.
         // The compiler drops "version" from "game version <x>".
         unsigned ns = ts;
         unsigned ne = te;

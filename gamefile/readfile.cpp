@@ -1,4 +1,5 @@
 // readfile.cpp: loading a game file and cutting its lines into definition blocks.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -6,6 +7,7 @@
 
 #include "gamefile/readfile.h"
 
+#include "gamefile/include.h"
 #include "gamefile/loader.h"
 #include "interface/keth-interface.h"
 #include "util/keth-assert.h"
@@ -35,6 +37,20 @@ struct LineClasses {
     std::vector<LineClass> lines;
     std::vector<DefineLine> defines;
 };
+
+// What follows the library marker of a game-block line, or a null view for the game's own.
+std::string_view library_line_rest(const std::string& kind, const std::string& line)
+{
+    if (kind != "game")
+        return {};
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != library_line_marker)
+        return {};
+    const std::string_view view(line);
+    // A marker alone (a library comment line) leaves an empty, but marked, rest.
+    return te < view.size() ? view.substr(te + 1) : view.substr(view.size());
+}
 
 LineClasses classify_lines(const std::vector<std::string>& lines)
 {
@@ -107,6 +123,34 @@ int read_asl_version(const KethFile& file)
     return 0;
 }
 
+IncludeOutcome include_libraries(KethInterface* gi, const std::string& filename,
+                                 const std::vector<std::string>& library_path,
+                                 std::vector<std::string> raw)
+{
+    std::vector<std::string> folders;
+    const std::size_t slash = filename.rfind('/');
+    folders.push_back(slash == std::string::npos ? "." : filename.substr(0, slash + 1));
+    folders.insert(folders.end(), library_path.begin(), library_path.end());
+    const find_library_fn find = [&](const std::string& name) -> std::optional<LibraryText> {
+        for (const std::string& folder : folders) {
+            std::string path = gi->find_file(folder, name);
+            if (!path.empty())
+                return LibraryText{path, gi->get_file(path)};
+        }
+        return std::nullopt;
+    };
+    IncludeOutcome merged = expand_includes(std::move(raw), find);
+    for (const std::string& name : merged.missing) {
+        std::string searched;
+        for (const std::string& folder : folders)
+            searched += (searched.empty() ? "" : ", ") + folder;
+        gi->debug_print("Library " + name + " was not found; searched " + searched);
+    }
+    for (const std::string& note : merged.notes)
+        gi->debug_print(note);
+    return merged;
+}
+
 }  // namespace
 
 bool is_define(const std::string& line)
@@ -133,7 +177,8 @@ bool is_define_text(const std::string& line)
     return kind == "text" || kind == "synonyms";
 }
 
-KethFile load_game_file(KethInterface* gi, const std::string& filename)
+KethFile load_game_file(KethInterface* gi, const std::string& filename,
+                        const std::vector<std::string>& library_path)
 {
     std::string text = gi->get_file(filename);
     if (text.empty())
@@ -149,7 +194,12 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename)
         std::vector<std::string> raw = split_lines(text);
         // The lines hold it all now; a large file should not stay in memory twice.
         std::string().swap(text);
-        preprocess(raw, lines);
+        IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
+        preprocess(merged.lines, lines);
+        KethFile file(lines);
+        file.missing_libraries = std::move(merged.missing);
+        trace("File load was ", "success", "\n");
+        return file;
     }
     trace("File load was ", "success", "\n");
     return KethFile(lines);
@@ -234,6 +284,8 @@ void make_block(KethFile& file, const std::vector<std::string>& lines,
 
     // Normalising may expand references to this very block, so it reads the file while
     // the lines go in; only the block's own line list grows meanwhile.
+    // A library's lines in the game block go behind the game's own, wherever they stood.
+    std::vector<std::string> library_lines;
     int depth = 1;
     for (std::size_t i = index + 1; i < lines.size() && depth > 0; ++i) {
         const std::string& line = lines[i];
@@ -242,10 +294,23 @@ void make_block(KethFile& file, const std::vector<std::string>& lines,
         } else if (is_end_define(line)) {
             --depth;
         } else if (depth == 1) {
+            const std::string_view rest = library_line_rest(kind, line);
+            if (rest.data() && trim(std::string(rest)).empty())
+                continue;
             std::vector<std::string> normalised;
-            normalise_line(file, line, property_words, action_words, normalised);
+            if (rest.data())
+                normalise_line(file, std::string(rest), property_words, action_words, normalised);
+            else
+                normalise_line(file, line, property_words, action_words, normalised);
+            std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
             for (std::string& out : normalised)
-                file.blocks[p].lines.push_back(std::move(out));
+                into.push_back(std::move(out));
         }
+    }
+    if (!library_lines.empty()) {
+        KethBlock& block = file.blocks[p];
+        block.library_from = block.lines.size();
+        for (std::string& line : library_lines)
+            block.lines.push_back(std::move(line));
     }
 }

@@ -10,7 +10,9 @@ class KethInterface;
 
 // Reads through the interface's get_file only. An empty file gives an empty KethFile;
 // every loading error is thrown as a KethError carrying its message.
-KethFile load_game_file(KethInterface* gi, const std::string& filename);
+// Included libraries are looked for in the game's folder, then in library_path's folders.
+KethFile load_game_file(KethInterface* gi, const std::string& filename,
+                        const std::vector<std::string>& library_path = {});
 
 std::vector<std::string> split_lines(const std::string& text);
 // Works on lines (it appends generated procedures to them) and appends the result to out.

@@ -45,6 +45,9 @@ public:
     virtual int speak(const std::string& text);
     virtual ~KethInterface();
     virtual void update_sidebars();
+    // The path of the file in folder whose name is name without regard to ASCII case (an
+    // exact match first), or "" when there is none: libraries are named as on Windows.
+    virtual std::string find_file(const std::string& folder, const std::string& name);
 
     int update_style();
     void set_default_font(const std::string& name);

@@ -56,6 +56,10 @@ public:
     // One line of the game block read at start: colours, font, version, game type, start room.
     void apply_game_setting(const std::string& line);
     void run_start_script(const KethBlock& game);
+    // Runs line when it is a start script; true when it was.
+    bool run_start_line(const std::string& line);
+    // One line in the story for each included library that was found nowhere.
+    void tell_missing_libraries();
 
     // runner/turn.cpp
     // Runs the block's lines led by keyword ("beforeturn", "afterturn"); true when one of
@@ -221,8 +225,9 @@ public:
     bool eval_builtin(const std::string& name, std::string& result);
 
     // commands/patterns.cpp
+    // part: the block's own lines, its library lines, or all of them.
     bool try_block_commands(const std::string& command, const KethBlock* block,
-                            bool exact_names);
+                            bool exact_names, BlockPart part = BlockPart::all);
     void bind_match_variables(const std::vector<match_binding>& bindings);
 
     // commands/resolve.cpp
@@ -246,7 +251,8 @@ public:
     // commands/verbs-game.cpp
     // The verb lines of a Quest 4 game or room: "eat apple" runs the apple's eat action,
     // prints its eat text, or runs the verb's own script.
-    bool try_game_verbs(const std::string& command, const KethBlock* block, bool exact_names);
+    bool try_game_verbs(const std::string& command, const KethBlock* block, bool exact_names,
+                        BlockPart part = BlockPart::all);
     void run_game_verb(const std::string& obj, const std::string& action,
                        const std::string& script);
 
@@ -266,6 +272,13 @@ public:
     void verb_help(const std::vector<std::string>& objects);
     void verb_about(const std::vector<std::string>& objects);
     void verb_quit(const std::vector<std::string>& objects);
+
+    // commands/stdverbs.cpp
+    // Keth's stand-in for a missing stdverbs.lib: several commands on one line, and
+    // refusals for common verbs; false when it does not apply to command.
+    bool try_stdverbs_standin(const std::string& command);
+    bool run_command_list(const std::string& command);
+    bool refuse_common_verb(const std::string& command);
 
     // commands/exits.cpp
     // is_script, when given, is set exactly when the result is an exit's script.

@@ -4,6 +4,7 @@
 
 #include "runner/keth-impl.h"
 
+#include "gamefile/include.h"
 #include "gamefile/readfile.h"
 #include "interface/keth-interface.h"
 #include "util/keth-error.h"
@@ -29,7 +30,7 @@ void keth_implementation::set_game(const std::string& filename)
 {
     trace("set_game (...)\n");
     try {
-        gf = load_game_file(gi, filename);
+        gf = load_game_file(gi, filename, settings.library_path);
         if (gf.blocks.empty())
             return;
         // The block lookups below take a game block for granted.
@@ -37,6 +38,7 @@ void keth_implementation::set_game(const std::string& filename)
             throw KethError("Error: no game block found");
         state = KethState(gi, gf);
         state.running = true;
+        tell_missing_libraries();
         const KethBlock& game = gf.block("game", 0);
         for (const std::string& line : game.lines)
             apply_game_setting(line);
@@ -127,13 +129,37 @@ void keth_implementation::apply_game_setting(const std::string& line)
 
 void keth_implementation::run_start_script(const KethBlock& game)
 {
-    for (const std::string& line : game.lines) {
-        unsigned tok_start = 0;
-        unsigned tok_end = 0;
-        if (first_token(line, tok_start, tok_end) != "startscript")
+    // Every library's start script comes first, in the order the libraries were included,
+    // so that the game's own script finds what they set up.
+    for (std::size_t i = game.own_end(); i < game.lines.size(); ++i)
+        run_start_line(game.lines[i]);
+    for (std::size_t i = 0; i < game.own_end(); ++i) {
+        if (run_start_line(game.lines[i]))
+            return;
+    }
+}
+
+bool keth_implementation::run_start_line(const std::string& line)
+{
+    unsigned tok_start = 0;
+    unsigned tok_end = 0;
+    if (first_token(line, tok_start, tok_end) != "startscript")
+        return false;
+    // One character past the keyword, as the other keyword-led lines are read.
+    run_script(tok_end < line.size() ? line.substr(tok_end + 1) : std::string());
+    return true;
+}
+
+void keth_implementation::tell_missing_libraries()
+{
+    for (const std::string& name : gf.missing_libraries) {
+        // Keth's own stand-in answers for this one; the diagnostic already named it.
+        if (iequals(name, stdverbs_library))
             continue;
-        // One character past the keyword, as the other keyword-led lines are read.
-        run_script(tok_end < line.size() ? line.substr(tok_end + 1) : std::string());
-        return;
+        gi->print_formatted("This game needs the library " + name +
+                                ", which was not found; some of it may not work. (Keth looks "
+                                "for libraries beside the game and in the folders given "
+                                "with --library-path.)",
+                            true);
     }
 }

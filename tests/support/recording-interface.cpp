@@ -1,6 +1,10 @@
 // recording-interface.cpp: the recording test interface.
 #include "support/recording-interface.h"
 
+#include <string_view>
+
+#include "util/keth-util.h"
+
 int RecordingInterface::print_normal(const std::string& text)
 {
     calls.push_back({"print_normal", text});
@@ -24,6 +28,23 @@ std::string RecordingInterface::get_file(const std::string& filename)
     calls.push_back({"get_file", filename});
     auto it = files.find(filename);
     return it == files.end() ? std::string() : it->second;
+}
+
+std::string RecordingInterface::find_file(const std::string& folder, const std::string& name)
+{
+    calls.push_back({"find_file", folder + " " + name});
+    std::string dir = folder == "." || folder == "./" ? "" : folder;
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    if (files.count(dir + name))
+        return dir + name;
+    for (const auto& [path, text] : files) {
+        if (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
+            path.find('/', dir.size()) == std::string::npos &&
+            iequals(std::string_view(path).substr(dir.size()), name))
+            return path;
+    }
+    return "";
 }
 
 std::string RecordingInterface::get_string()

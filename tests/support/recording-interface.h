@@ -35,6 +35,8 @@ public:
                          const std::vector<std::string>& choices) override;
     int speak(const std::string& text) override;
     void update_sidebars() override;
+    // Finds among files: "." is the folder of names without one.
+    std::string find_file(const std::string& folder, const std::string& name) override;
 
     // The story text as a player would read it: print_normal texts, "\n" for newlines.
     std::string printed() const;

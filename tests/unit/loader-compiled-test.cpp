@@ -159,11 +159,14 @@ TEST(LoaderCompiled, Quest4GameLines)
               (Lines{"action <south> locked <yard; The door is shut.> ",
                      "action <script> unlock <hall; south> "}));
 
-    // The same lines in an older game keep the words they always had.
+    // The same lines in an older game keep the words they always had; the "lib" mark is
+    // read in every game, since libraries predate Quest 4.
     QcgfEncoder old;
     old.line("define game <Three>").line("asl-version <350>").line("game <1.1>")
         .line("lib verb <read> msg <Nothing to read.>").line("end define");
-    EXPECT_EQ(block_lines(load_text(old.file()), "game", "game"),
+    const KethFile three = load_text(old.file());
+    EXPECT_EQ(block_lines(three, "game", "game"),
               (Lines{"game name <Three>", "asl-version <350> ", "game <1.1> ",
-                     "lib  <read> msg <Nothing to read.> "}));
+                     " <read> msg <Nothing to read.> "}));
+    EXPECT_EQ(three.find_by_name("game", "game")->library_from, 3u);
 }
