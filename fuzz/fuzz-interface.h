@@ -10,7 +10,10 @@
 // nowhere, so that only crashes, hangs and sanitizer reports stand out.
 class FuzzInterface : public KethInterface {
 public:
+    static constexpr const char* game_name = "fuzz.asl";
     std::string file_text;
+    // Served for every other file the game asks for: the libraries it includes.
+    std::string library_text;
     std::vector<std::string> answers;
     std::size_t next_answer = 0;
     std::size_t printed_bytes = 0;
@@ -21,7 +24,14 @@ public:
         return 0;
     }
     int print_newline() override { return 0; }
-    std::string get_file(const std::string&) override { return file_text; }
+    std::string get_file(const std::string& name) override
+    {
+        return library_text.empty() || name == game_name ? file_text : library_text;
+    }
+    std::string find_file(const std::string&, const std::string& name) override
+    {
+        return library_text.empty() ? std::string() : name;
+    }
     void debug_print(const std::string&) override {}
     int set_foreground(const std::string&) override { return 0; }
     int set_background(const std::string&) override { return 0; }

@@ -33,12 +33,19 @@ void ask(const KethFile& file)
     }
 }
 
+// A game and the library it includes travel as one input, the library after this line.
+constexpr const char library_marker[] = "\n%%library\n";
+
 void load(const std::string& text)
 {
     FuzzInterface gi;
     gi.file_text = text;
+    if (const std::size_t at = text.find(library_marker); at != std::string::npos) {
+        gi.file_text = text.substr(0, at);
+        gi.library_text = text.substr(at + sizeof library_marker - 1);
+    }
     try {
-        ask(load_game_file(&gi, "fuzz.asl"));
+        ask(load_game_file(&gi, FuzzInterface::game_name));
     } catch (const KethError&) {
         // A load error is what a broken file should give.
     }

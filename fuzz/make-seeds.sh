@@ -131,3 +131,15 @@ done <<'SEEDS'
 3undo
 3quit
 SEEDS
+
+# Library seeds: a game, the marker line "%%library", then the library it includes.
+lib_seed()
+{
+    local game=$1 library=$2 name=$3
+    [ -f "$game" ] && [ -f "$library" ] || return 0
+    { cat "$game"; printf '\n%%%%library\n'; cat "$library"; } > "$out/load_fuzzer/library-$name"
+}
+archive="$corpus/textadventures__archive"
+lib_seed "$archive/forumattachments/21/convTest.asl" "$archive/forumattachments/21/convNode.lib" conv
+lib_seed "$archive/forum-posts/games_1682_p13634.asl" \
+    "$archive/forum-posts/games_1824_p14603_b0__common.qlb" common

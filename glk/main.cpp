@@ -1,8 +1,10 @@
 // main.cpp: keth, the console front end: the Glk start-up, the windows and the event loop.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@ extern "C" {
 #include <glkstart.h>
 }
 
+#include "gamefile/library-path.h"
 #include "glk/glk-interface.h"
 #include "glk/story.h"
 #include "glk/terminal.h"
@@ -21,6 +24,14 @@ extern "C" {
 namespace {
 
 const char* game_filename = nullptr;
+// The -library-path folders, in the order given.
+std::vector<std::string> library_dirs;
+
+bool is_option(const char* arg, const char* name)
+{
+    // Keth's options take GlkTerm's one-dash spelling and the usual two-dash one.
+    return std::strcmp(arg, name) == 0 || (arg[0] == '-' && std::strcmp(arg + 1, name) == 0);
+}
 
 constexpr const char* usage_text =
     "usage: keth [GlkTerm options] GAMEFILE\n"
@@ -59,14 +70,23 @@ extern "C" {
 glkunix_argumentlist_t glkunix_arguments[] = {
     {const_cast<char*>(""), glkunix_arg_ValueFollows,
      const_cast<char*>("filename: The game file to load.")},
+    {const_cast<char*>("-library-path"), glkunix_arg_ValueFollows,
+     const_cast<char*>("look for the game's libraries in this folder too")},
+    {const_cast<char*>("--library-path"), glkunix_arg_ValueFollows,
+     const_cast<char*>("the same")},
     {nullptr, glkunix_arg_End, nullptr},
 };
 
 int glkunix_startup_code(glkunix_startup_t* data)
 {
-    if (data->argc > 1) {
-        game_filename = data->argv[1];
-        glkunix_set_base_file(data->argv[1]);
+    for (int i = 1; i < data->argc; ++i) {
+        if (is_option(data->argv[i], "-library-path") && i + 1 < data->argc)
+            library_dirs.push_back(data->argv[++i]);
+        else if (!game_filename)
+            game_filename = data->argv[i];
+    }
+    if (game_filename) {
+        glkunix_set_base_file(const_cast<char*>(game_filename));
         // Diagnostics are not for the player; a closed descriptor 2 would be handed to the
         // next file opened and collect them there.
         int null_fd = open("/dev/null", O_WRONLY);
@@ -105,6 +125,9 @@ void glk_main()
     // Both live as long as the process: quit ends it with the engine still alive.
     static KethGlkInterface gi;
     KethRunner* runner = make_runner(&gi);
+    runner->settings.library_path = library_search_path(
+        library_dirs, std::getenv("KETH_LIBRARY_PATH"), std::getenv("XDG_DATA_HOME"),
+        std::getenv("HOME"));
     runner->set_game(game_filename);
     // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.
     if (!gi.story_printed) {

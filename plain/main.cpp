@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <unistd.h>
 
+#include "gamefile/library-path.h"
 #include "interface/cp1252.h"
 #include "plain/plain-interface.h"
 #include "plain/start-check.h"
@@ -28,6 +30,7 @@ constexpr const char* usage_text =
     "  --trace              write trace lines to standard error as well\n"
     "  --ticks-per-line N   tick the game's timers N times after each input line\n"
     "  --ansi               show text styles as ANSI codes even when not on a terminal\n"
+    "  --library-path DIR   look for the game's libraries in DIR too (may be repeated)\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n";
 
@@ -36,6 +39,7 @@ struct PlainOptions {
     bool trace = false;
     bool ansi = false;
     long ticks_per_line = 0;
+    std::vector<std::string> library_dirs;
     std::string game;
 };
 
@@ -83,11 +87,18 @@ bool option_ticks_per_line(PlainOptions& opts, const char* value)
     return true;
 }
 
+bool option_library_path(PlainOptions& opts, const char* value)
+{
+    opts.library_dirs.push_back(value);
+    return true;
+}
+
 constexpr OptionRow option_table[] = {
     {"--diagnostics", false, option_diagnostics},
     {"--trace", false, option_trace},
     {"--ticks-per-line", true, option_ticks_per_line},
     {"--ansi", false, option_ansi},
+    {"--library-path", true, option_library_path},
 };
 
 ParseResult fail_usage(const std::string& message)
@@ -215,6 +226,9 @@ int main(int argc, char** argv)
         std::atexit([] { std::fputs("\033[0m", stdout); });
     KethPlainInterface gi(input, styles, opts.diagnostics);
     std::unique_ptr<KethRunner> runner(make_runner(&gi));
+    runner->settings.library_path = library_search_path(
+        opts.library_dirs, std::getenv("KETH_LIBRARY_PATH"), std::getenv("XDG_DATA_HOME"),
+        std::getenv("HOME"));
 
     runner->set_game(opts.game);
     if (auto reason = start_failure(gi, *static_cast<keth_implementation*>(runner.get()))) {
