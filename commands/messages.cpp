@@ -8,6 +8,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -88,7 +89,7 @@ void keth_implementation::display_error(const std::string& name, const std::stri
                 continue;
             const std::string param = next_token(line, tok_start, tok_end);
             if (!is_param(param)) {
-                gi->debug_print("Bad error line: " + line);
+                report(gi, "Bad error line: ", line);
                 continue;
             }
             const std::string contents = param_contents(param);
@@ -105,7 +106,7 @@ void keth_implementation::display_error(const std::string& name, const std::stri
 
     const StandardMessage* msg = find_standard_message(name);
     if (!msg) {
-        gi->debug_print("Bad error name " + name);
+        report(gi, "Bad error name ", name);
         return;
     }
     if (msg->capfirst)

@@ -8,6 +8,7 @@
 #include "commands/match.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/keth-impl.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
@@ -281,7 +282,7 @@ bool keth_implementation::try_block_commands(const std::string& command, const K
             continue;
         std::string param = next_token(line, tok_start, tok_end);
         if (!is_param(param)) {
-            gi->debug_print("Bad command line: " + line);
+            report(gi, "Bad command line: ", line);
             continue;
         }
         for (const std::string& pattern : split_param(param_contents(param))) {

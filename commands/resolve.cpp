@@ -7,6 +7,7 @@
 #include "commands/resolve.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/keth-impl.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -102,7 +103,7 @@ bool match_names(KethInterface* gi, const std::string& text, const strip_frame& 
     if (iequals(view, names.alias))
         return true;
     for (const std::string& line : names.bad_alt_lines)
-        gi->debug_print("Expected param after alt in " + line);
+        report(gi, "Expected param after alt in ", line);
     if (!names.has_alts)
         return false;
     auto table = names.alt_tables.find(part.end);

@@ -1,5 +1,6 @@
 // verbs-objects.cpp: the built-in verbs that handle things: give, use, take and drop.
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/keth-impl.h"
 #include "util/keth-util.h"
 
@@ -136,5 +137,5 @@ void keth_implementation::drop_by_line(const std::string& obj, const std::string
     if (is_param(message))
         print_eval(param_contents(message));
     else
-        gi->debug_print("Expected param after drop " + where + " in " + line);
+        report(gi, "Expected param after drop ", where, " in ", line);
 }

@@ -9,6 +9,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -83,7 +84,7 @@ std::vector<std::string> keth_implementation::get_status_vars()
                 if (is_param(tok))
                     display.pattern = param_contents(tok);
                 else
-                    gi->debug_print("Expected param after display: " + line);
+                    report(gi, "Expected param after display: ", line);
             } else if (keyword == "type") {
                 if (next_token(line, tok_start, tok_end) == "string")
                     display.is_string = true;

@@ -7,6 +7,7 @@
 #include "gamefile/include.h"
 #include "gamefile/readfile.h"
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -71,7 +72,7 @@ void keth_implementation::apply_game_setting(const std::string& line)
              const bool quest4 =
                  version >= lowest_quest4_version && version <= highest_quest4_version;
              if (!quest3 && !quest4)
-                 engine.gi->debug_print("Warning: Keth only supports ASL  versions 3.11 to 3.53");
+                 report(engine.gi, "Warning: Keth only supports ASL  versions 3.11 to 3.53");
          }},
         {"background", "background color",
          [](keth_implementation& engine, const std::string& contents) {
@@ -103,7 +104,7 @@ void keth_implementation::apply_game_setting(const std::string& line)
         if (kind == "multiplayer")
             throw KethError("Error: keth is single player only.");
         if (kind != "singleplayer")
-            gi->debug_print("Unexpected game type " + line);
+            report(gi, "Unexpected game type ", line);
         return;
     }
     if (word == "default") {
@@ -120,9 +121,9 @@ void keth_implementation::apply_game_setting(const std::string& line)
         if (is_param(tok))
             setting.apply(*this, param_contents(tok));
         else if (!setting.what)
-            gi->debug_print("Version " + line + " has invalid version " + tok);
+            report(gi, "Version ", line, " has invalid version ", tok);
         else
-            gi->debug_print(nonparam(setting.what, line));
+            report(gi, nonparam(setting.what, line));
         return;
     }
 }

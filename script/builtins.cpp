@@ -10,6 +10,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "state/record-lookup.h"
 #include "util/keth-util.h"
 
@@ -158,7 +159,7 @@ std::string builtin_symbol(const BuiltinCall& call)
         return ">";
     if (arg == "lt")
         return "<";
-    call.gi->debug_print("Bad symbol argument: " + arg);
+    report(call.gi, "Bad symbol argument: ", arg);
     return "";
 }
 
@@ -211,8 +212,7 @@ bool keth_implementation::eval_builtin(const std::string& name, std::string& res
     if (!fn)
         return false;
     if (!count_fits(*fn, current_args.size())) {
-        gi->debug_print("Called " + name + " with " + string_size(current_args.size())
-                        + " arguments.");
+        report(gi, "Called ", name, " with ", current_args.size(), " arguments.");
         result.clear();
         return true;
     }

@@ -150,7 +150,7 @@ bool keth_implementation::eval_conds(const std::string& text)
     unsigned start = 0;
     bool result = true;
     for (;;) {
-        lean_trace("eval_conds: ", std::string_view(text).substr(start), "\n");
+        trace("eval_conds: ", std::string_view(text).substr(start), "\n");
         unsigned tok_start = start;
         unsigned tok_end = start;
         if (next_token(text, tok_start, tok_end).empty()) {
@@ -174,7 +174,7 @@ bool keth_implementation::eval_conds(const std::string& text)
             break;
         }
     }
-    lean_trace("eval_conds: ", result ? "true" : "false", "\n");
+    trace("eval_conds: ", result ? "true" : "false", "\n");
     return result;
 }
 

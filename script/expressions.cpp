@@ -2,12 +2,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
-#include "script/cold-trace.h"
+#include "interface/report.h"
 #include "util/keth-assert.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -18,12 +19,6 @@ constexpr auto npos = std::string::npos;
 // Far beyond any real game's text; what a doubling loop reaches in a few passes.
 constexpr std::size_t max_expanded_text = std::size_t(1) << 16;
 
-[[gnu::noinline, gnu::cold]] void report_cut(KethInterface* gi, const std::string& text)
-{
-    gi->debug_print("Expanded text longer than " + string_int(int(max_expanded_text)) +
-                    " bytes, cut: " + text.substr(0, 200));
-}
-
 }  // namespace
 
 // Every malformed substitution either drops text (a lone "#" or "%" cuts the rest) or is
@@ -32,7 +27,7 @@ constexpr std::size_t max_expanded_text = std::size_t(1) << 16;
 std::string keth_implementation::eval_string(const std::string& text)
 {
     if (tracing() && text.find('$') != npos)
-        cold_trace("eval_string: ", text, "\n");
+        trace("eval_string: ", text, "\n");
     std::string out;
     // Substitutions may repeat a long value many times over, and the result may be stored
     // and expanded again: the output stops growing past this, though the text itself is
@@ -56,7 +51,8 @@ std::string keth_implementation::eval_string(const std::string& text)
             i = expand_hash(text, mark, out);
         if (out.size() > limit) {
             out.resize(limit);
-            report_cut(gi, text);
+            report(gi, "Expanded text longer than ", max_expanded_text, " bytes, cut: ",
+                   std::string_view(text).substr(0, 200));
             break;
         }
     }
@@ -151,7 +147,7 @@ std::size_t keth_implementation::expand_object_property(const std::string& text,
 {
     std::size_t close = text.find('$', i + 1);
     if (close == npos) {
-        gi->debug_print("Unmatched $s in " + text);
+        report(gi, "Unmatched $s in ", text);
         out.append(text, i, npos);
         return npos;
     }
@@ -167,7 +163,7 @@ std::size_t keth_implementation::expand_object_property(const std::string& text,
         return eval_function(e);
     std::size_t close = e.find(')', open + 1);
     if (close == npos) {
-        gi->debug_print("No matching right paren in " + e);
+        report(gi, "No matching right paren in ", e);
         return "";
     }
     return call_function(e.substr(0, open), split_f_args(e.substr(open + 1, close - open - 1)));

@@ -6,7 +6,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
-#include "script/cold-trace.h"
+#include "interface/report.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -36,19 +36,13 @@ private:
     std::vector<std::string> kept_;
 };
 
-[[gnu::noinline, gnu::cold]] void report_missing_function(KethInterface* gi,
-                                                          const std::string& name)
-{
-    gi->debug_print("No function " + name + " found.");
-}
-
 }  // namespace
 
 void keth_implementation::run_procedure(const std::string& name)
 {
     const KethBlock* block = gf.find_by_name(procedure_kind, name);
     if (!block) {
-        gi->debug_print("No procedure " + name + " found.");
+        report(gi, "No procedure ", name, " found.");
         return;
     }
     // A return inside a procedure reaches nobody: each line gets a scratch value.
@@ -70,8 +64,7 @@ std::string keth_implementation::call_function(const std::string& name,
     const std::vector<std::string>& args)
 {
     if (args.size() != 1) {
-        gi->debug_print("parameter called with " + string_int(static_cast<int>(args.size()))
-                        + " args");
+        report(gi, "parameter called with ", args.size(), " args");
         return "";
     }
     // Taken as unsigned, so a negative index is out of range too.
@@ -95,11 +88,11 @@ std::string keth_implementation::eval_function(const std::string& name)
         return result;
     const KethBlock* block = gf.find_by_name(function_kind, name);
     if (!block) {
-        report_missing_function(gi, name);
+        report(gi, "No function ", name, " found.");
         return "";
     }
     if (tracing())
-        cold_trace("eval_function: ", *block, "\n");
+        trace("eval_function: ", *block, "\n");
     // Every line runs: a return sets the value and execution goes on, so the last one wins.
     for (const std::string& line : block->lines)
         run_script(line, result);

@@ -7,34 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
-
-// trace() builds its string stream in the caller's frame. Statements and conditions nest
-// hundreds deep, so they trace through this out-of-line body and keep their frames small.
-template <class... Pieces>
-[[gnu::noinline]] void trace_out_of_line(const Pieces&... pieces)
-{
-    trace(pieces...);
-}
-
-template <class... Pieces>
-inline void lean_trace(const Pieces&... pieces)
-{
-    if (tracing())
-        trace_out_of_line(pieces...);
-}
-
-// Diagnostics are built out of line for the same reason: a frame that nests hundreds deep
-// should not hold the temporaries of messages it almost never sends.
-template <class... Pieces>
-[[gnu::noinline, gnu::cold]] void report(KethInterface* gi, const Pieces&... pieces)
-{
-    std::string text;
-    (text.append(pieces), ...);
-    gi->debug_print(text);
-}
 
 // The text from pos to the end of the line; empty past the end, never an error.
 inline std::string line_from(const std::string& line, unsigned pos)

@@ -113,11 +113,11 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
     std::string condition = trim(line_between(line, cond_start, do_start));
     std::string body = trim(line_from(line, do_start));
 
-    lean_trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
+    trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
     // Unbounded, as the language has it; only the fuzz harness's budget ends it early.
     while (statement_budget != 0 && eval_conds(condition) != until)
         run_script(body);
-    lean_trace("repeat ", word, ": done\n");
+    trace("repeat ", word, ": done\n");
 }
 
 void keth_implementation::statement_for(const std::string& line, unsigned pos, std::string&)

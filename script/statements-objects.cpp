@@ -119,7 +119,7 @@ void keth_implementation::statement_property(const std::string& line, unsigned p
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return lean_trace("Expected parameter in '", line, "'\n");
+        return trace("Expected parameter in '", line, "'\n");
     std::vector<std::string> pieces = split_param(eval_param(tok));
     for (std::size_t i = 1; i < pieces.size(); ++i)
         set_obj_property(pieces[0], strip_brackets(pieces[i]));

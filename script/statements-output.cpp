@@ -36,7 +36,7 @@ void keth_implementation::statement_debug(const std::string& line, unsigned pos,
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
         return report(gi, "Expected param after debug in ", line);
-    gi->debug_print(eval_param(tok));
+    report(gi, eval_param(tok));
 }
 
 // The lines go out verbatim: a text block carries neither markup nor substitutions.
@@ -82,7 +82,7 @@ void keth_implementation::statement_pause(const std::string& line, unsigned pos,
 {
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
-        return lean_trace("Expected parameter after pause in ", line, "\n");
+        return trace("Expected parameter after pause in ", line, "\n");
     gi->pause(eval_int(param_contents(tok)));
 }
 

@@ -124,12 +124,6 @@ statement_handler find_statement(std::string_view keyword)
     return it->handler;
 }
 
-[[gnu::noinline, gnu::cold]] void report_nesting(KethInterface* gi, const std::string& line)
-{
-    gi->debug_print("Scripts nested more than " + string_int(max_script_depth) +
-                    " deep, abandoning " + line);
-}
-
 }  // namespace
 
 semicolon_split split_semicolon(const std::string& value)
@@ -150,7 +144,7 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
 {
     depth_guard guard(script_depth);
     if (script_depth > max_script_depth) {
-        report_nesting(gi, line);
+        report(gi, "Scripts nested more than ", max_script_depth, " deep, abandoning ", line);
         return;
     }
     // The fuzz harness's budget: once spent, every statement is a no-op until it is reset.
@@ -163,7 +157,7 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
         }
     }
 
-    lean_trace("run_script: ", line, "\n");
+    trace("run_script: ", line, "\n");
     unsigned tok_start = 0;
     unsigned tok_end = 0;
     std::string keyword = first_token(line, tok_start, tok_end);

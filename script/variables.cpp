@@ -5,6 +5,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "state/record-lookup.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -53,29 +54,6 @@ bool index_in_bounds(int index)
     return index >= 0 && index <= max_element_index;
 }
 
-// The diagnostics stay out of line: writes sit on the path of recursing onchange scripts,
-// and the message temporaries would widen every frame of it.
-[[gnu::noinline, gnu::cold]] void report_bad_index(KethInterface* gi, const std::string& name,
-                                                   int index)
-{
-    gi->debug_print("Array index " + string_int(index) + " out of range for " + name);
-}
-
-// Undo keeps whole copies of the state, so what variables may hold is bounded (see
-// KethState::max_added_bytes); no real game comes near it.
-[[gnu::noinline, gnu::cold]] void report_no_room(KethInterface* gi, const std::string& name)
-{
-    gi->debug_print("No room left for game data, not writing " + name);
-}
-
-[[gnu::noinline, gnu::cold]] void report_kind_conflict(KethInterface* gi,
-                                                       const std::string& name,
-                                                       const char* kind, const char* other)
-{
-    gi->debug_print("Defining " + name + " as " + kind + " variable when there is already a "
-                    + other + " variable of that name.");
-}
-
 // The block's onchange script: the last onchange line wins; "" when there is none.
 [[gnu::noinline]] std::string onchange_script(const KethBlock& block)
 {
@@ -101,7 +79,7 @@ int keth_implementation::eval_var_index(const std::string& name, const std::stri
     if (all_digits(index_text))
         return parse_int(index_text);
     if (depth >= max_index_nesting) {
-        gi->debug_print("Array index nested too deeply in " + name);
+        report(gi, "Array index nested too deeply in ", name);
         return undefined_int;
     }
     return get_ivar_nested(index_text, depth + 1);
@@ -184,12 +162,13 @@ void keth_implementation::set_ivar(const std::string& name, int value)
 void keth_implementation::set_ivar(const std::string& name, int index, int value)
 {
     if (!index_in_bounds(index)) {
-        report_bad_index(gi, name, index);
+        report(gi, "Array index ", index, " out of range for ", name);
         return;
     }
     IVarRecord* var = find_record(state.ivars, name);
     if (!var && find_record(state.svars, name)) {
-        report_kind_conflict(gi, name, "numeric", "string");
+        report(gi, "Defining ", name, " as numeric variable when there is already a string variable",
+               " of that name.");
         return;
     }
     const std::size_t have = var ? var->data.size() : 0;
@@ -197,7 +176,7 @@ void keth_implementation::set_ivar(const std::string& name, int index, int value
     if (wanted > have) {
         const std::size_t record = var ? 0 : sizeof(IVarRecord) + name.size();
         if (!state.reserve_bytes(record + (wanted - have) * sizeof(int))) {
-            report_no_room(gi, name);
+            report(gi, "No room left for game data, not writing ", name);
             return;
         }
     }
@@ -229,12 +208,13 @@ void keth_implementation::set_svar(const std::string& name, const std::string& v
 void keth_implementation::set_svar(const std::string& name, int index, const std::string& value)
 {
     if (!index_in_bounds(index)) {
-        report_bad_index(gi, name, index);
+        report(gi, "Array index ", index, " out of range for ", name);
         return;
     }
     SVarRecord* var = find_record(state.svars, name);
     if (!var && find_record(state.ivars, name)) {
-        report_kind_conflict(gi, name, "string", "numeric");
+        report(gi, "Defining ", name, " as string variable when there is already a numeric variable",
+               " of that name.");
         return;
     }
     const std::size_t have = var ? var->data.size() : 0;
@@ -248,7 +228,7 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
         less = var->data[static_cast<std::size_t>(index)].size();
     }
     if (!state.reserve_bytes(more, less)) {
-        report_no_room(gi, name);
+        report(gi, "No room left for game data, not writing ", name);
         return;
     }
     if (!var) {

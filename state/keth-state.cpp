@@ -7,6 +7,7 @@
 
 #include "gamefile/kethfile.h"
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -116,14 +117,14 @@ TimerRecord read_timer(KethInterface* gi, const KethBlock& block)
             if (is_param(tok))
                 interval = param_contents(tok);
             else
-                gi->debug_print(nonparam("interval", line));
+                report(gi, nonparam("interval", line));
         } else if (tok == "enabled" || tok == "disabled") {
             if (!status.empty())
-                gi->debug_print("Repeated status for timer");
+                report(gi, "Repeated status for timer");
             else
                 status = tok;
         } else if (tok != "action") {
-            gi->debug_print("Bad timer line " + line);
+            report(gi, "Bad timer line ", line);
         }
     }
     // A negative interval wraps to a huge one, as the unsigned tick counters always did.
@@ -141,13 +142,13 @@ void read_variable_type(KethInterface* gi, const KethBlock& block, const std::st
                         const std::string& word, std::string& type)
 {
     if (word.empty())
-        gi->debug_print("Missing variable type in " + block_text(block));
+        report(gi, "Missing variable type in ", block_text(block));
     else if (!type.empty())
-        gi->debug_print("Redefining var. type in " + block_text(block));
+        report(gi, "Redefining var. type in ", block_text(block));
     else if (word == "numeric" || word == "string")
         type = word;
     else
-        gi->debug_print("Bad var. type " + line);
+        report(gi, "Bad var. type ", line);
 }
 
 void add_variable_record(KethInterface* gi, const KethBlock& block, KethState& state)
@@ -167,9 +168,9 @@ void add_variable_record(KethInterface* gi, const KethBlock& block, KethState& s
             if (is_param(tok))
                 value = param_contents(tok);
             else
-                gi->debug_print("Expected parameter in " + line);
+                report(gi, "Expected parameter in ", line);
         } else if (tok != "display" && tok != "onchange") {
-            gi->debug_print("Bad var. line: " + line);
+            report(gi, "Bad var. line: ", line);
         }
     }
     if (type.empty() || type == "numeric")

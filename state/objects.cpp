@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/keth-impl.h"
 #include "state/record-lookup.h"
 #include "util/keth-util.h"
@@ -167,12 +168,6 @@ bool append_record(KethState& state, const std::string& obj, std::string data)
     return true;
 }
 
-[[gnu::noinline, gnu::cold]] void report_full(KethInterface* gi, const std::string& obj,
-                                              const std::string& data)
-{
-    gi->debug_print("No room left for game data, ignoring " + obj + ": " + data);
-}
-
 }  // namespace
 
 bool keth_implementation::get_obj_property(const std::string& obj, const std::string& prop,
@@ -223,7 +218,7 @@ bool keth_implementation::has_obj_action(const std::string& obj, const std::stri
 void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
 {
     if (!append_record(state, obj, "properties " + text)) {
-        report_full(gi, obj, "properties " + text);
+        report(gi, "No room left for game data, ignoring ", obj, ": properties ", text);
         return;
     }
     if (is_visibility_text(text)) {
@@ -235,14 +230,14 @@ void keth_implementation::set_obj_property(const std::string& obj, const std::st
 void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
 {
     if (!append_record(state, obj, "action " + text))
-        report_full(gi, obj, "action " + text);
+        report(gi, "No room left for game data, ignoring ", obj, ": action ", text);
 }
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)
 {
     const ObjectRecord* record = find_record(state.objs, obj);
     if (record == nullptr) {
-        gi->debug_print("Tried to find parent of nonexistent object " + obj);
+        report(gi, "Tried to find parent of nonexistent object ", obj);
         return "";
     }
     return record->parent;
@@ -259,7 +254,7 @@ void keth_implementation::move(const std::string& obj, const std::string& dest)
 {
     ObjectRecord* record = find_record(state.objs, obj);
     if (record == nullptr) {
-        gi->debug_print("Tried to move nonexistent object " + obj);
+        report(gi, "Tried to move nonexistent object ", obj);
         return;
     }
     record->parent = dest;
