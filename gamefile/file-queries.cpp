@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamefile/kethfile.h"
+#include "gamefile/loader.h"
 
 #include "util/keth-assert.h"
 #include "util/keth-error.h"
@@ -142,16 +143,6 @@ std::string property_item_key(const std::string& item)
     if (starts_with(item, "not "))
         return trim(item.substr(4));
     return item;
-}
-
-constexpr const char* object_key_words[] = {
-    "look", "examine", "speak", "take", "alias", "prefix", "suffix", "detail",
-    "displaytype", "gender", "article", "hidden", "invisible"};
-
-bool is_object_key_word(const std::string& word)
-{
-    return std::find(std::begin(object_key_words), std::end(object_key_words), word) !=
-           std::end(object_key_words);
 }
 
 // The variable's declared value; string_lookup selects which kind the caller expects.
@@ -404,7 +395,7 @@ std::set<std::string> KethFile::get_obj_keys(const std::string& obj) const
                 keys.insert(property_item_key(item));
         } else if (first == "type") {
             get_type_keys(param_contents(param), keys);
-        } else if (is_object_key_word(first)) {
+        } else if (is_object_property_word(first)) {
             keys.insert(first);
         }
     }

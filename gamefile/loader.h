@@ -26,6 +26,8 @@ bool is_define_text(const std::string& line);
 // The shorthand and properties keywords of a kind; empty sets for kinds without shorthand.
 reserved_words property_words_for(const std::string& kind);
 reserved_words action_words_for(const std::string& kind);
+// The object shorthand words ("look", "alias", ...), which are also an object's property keys.
+bool is_object_property_word(const std::string& word);
 
 // Rewrites "if (a = b)" and its "and"/"or" companions into the is form.
 std::string rewrite_conditions(const std::string& line);

@@ -84,6 +84,12 @@ std::string normalise_shorthand(const std::string& line, const reserved_words& p
 
 }  // namespace
 
+bool is_object_property_word(const std::string& word)
+{
+    static const reserved_words words(object_property_words);
+    return words.has(word);
+}
+
 reserved_words property_words_for(const std::string& kind)
 {
     if (kind == "room")
