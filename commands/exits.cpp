@@ -7,6 +7,7 @@
 
 #include "commands/directions.h"
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "state/record-lookup.h"
 #include "util/keth-assert.h"
 #include "util/keth-util.h"
@@ -102,15 +103,15 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
             next_token(exit.dest, ts, te) != direction)
             continue;
         if (!state.reserve_bytes(line.size(), exit.dest.size()))
-            return gi->debug_print("No room left for game data, not changing the exit " +
-                                   direction + " of " + room);
+            return report(gi, "No room left for game data, not changing the exit ", direction,
+                          " of ", room);
         exit.dest = line;
         return;
     }
     ExitRecord exit(room, line);
     if (!state.reserve_bytes(sizeof(ExitRecord) + exit.src.size() + exit.dest.size()))
-        return gi->debug_print("No room left for game data, not changing the exit " +
-                               direction + " of " + room);
+        return report(gi, "No room left for game data, not changing the exit ", direction,
+                      " of ", room);
     state.exits.push_back(std::move(exit));
 }
 
