@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # build.sh: configures and builds one build folder quietly; the log is shown only on failure.
+# Warnings are errors here (KETH_WERROR), unless the options given turn that off.
 # Usage: scripts/build.sh DIR [cmake options...]
 set -euo pipefail
 
@@ -13,7 +14,7 @@ esac
 mkdir -p "$dir"
 log="$dir/build.log"
 
-if ! { cmake -S "$root" -B "$dir" -G Ninja "$@" && cmake --build "$dir"; } >"$log" 2>&1; then
+if ! { cmake -S "$root" -B "$dir" -G Ninja -DKETH_WERROR=ON "$@" && cmake --build "$dir"; } >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "build: $dir failed (whole log in $log)"
     exit 1

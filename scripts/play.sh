@@ -4,5 +4,6 @@ set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" build
+# A player's build: a warning of a newer compiler must not keep the game from starting.
+bash "$root/scripts/build.sh" build -DKETH_WERROR=OFF
 exec "$root/build/keth" "${1:-$root/games/demo.asl}"

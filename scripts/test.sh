@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# test.sh: sets up, builds and runs every test: unit and engine tests (plain and with
-# sanitizers), the transcripts, the corpus games, the terminal test of keth and the fuzz
-# smoke run.
+# test.sh: sets up, builds and runs every test: unit and engine tests (plain, optimised for
+# release and with sanitizers), the transcripts, the corpus games, the terminal test of keth
+# and the fuzz smoke run.
 set -uo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -39,6 +39,12 @@ if step "build" bash scripts/build.sh "$build"; then
     step "transcripts" bash tests/e2e/run-transcripts.sh "$build/keth-plain"
     step "keth-plain command line" bash tests/e2e/plain-test.sh "$build/keth-plain"
     step "terminal test of keth" bash tests/e2e/tmux-test.sh "$build/keth"
+fi
+# The optimised build players install; it must build warning-free too.
+if step "release build" bash scripts/build.sh "$build-release" -DCMAKE_BUILD_TYPE=Release; then
+    step "unit and engine tests, release" unit_tests "$build-release"
+    step "transcripts, release" bash tests/e2e/run-transcripts.sh "$build-release/keth-plain"
+    step "install" bash tests/e2e/install-test.sh "$build-release"
 fi
 if step "sanitizer build" bash scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
     step "unit and engine tests, sanitizers" unit_tests "$asan"
