@@ -61,6 +61,15 @@ void keth_implementation::set_doorway_vars()
             dirs.push_back(bold(direction));
     }
     set_svar("quest.doorways.dirs", join_list(dirs, " or "));
+    // Quest 4's one list of every way out, plain: "north, west, out".
+    if (gf.quest4()) {
+        std::vector<std::string> ways;
+        for (std::string_view direction : direction_names) {
+            if (!exit_destination(state.location, std::string(direction)).empty())
+                ways.emplace_back(direction);
+        }
+        set_svar("quest.doorways", join_list(ways, ", "));
+    }
 
     std::string out = exit_destination(state.location, "out");
     set_svar("quest.doorways.out", out.empty() ? "" : displayed_name(out));

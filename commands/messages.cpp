@@ -20,7 +20,7 @@ struct StandardMessage {
     bool capfirst;  // the text opens with a pronoun, so its first letter is raised
 };
 
-constexpr std::array<StandardMessage, 24> standard_messages = {{
+constexpr std::array<StandardMessage, 25> standard_messages = {{
     {"badcommand",
      "I don't understand your command. Type HELP for a list of valid commands.", false},
     {"badgo",
@@ -48,8 +48,9 @@ constexpr std::array<StandardMessage, 24> standard_messages = {{
     {"baddrop", "You are not carrying such a thing.", false},
     {"badpronoun", "I don't know what '#quest.error.pronoun#' you are referring to.", false},
     {"badexamine", "You didn't say what you wanted to examine.", false},
-    // Quest 4's: a locked exit without a message of its own.
+    // Quest 4's: a locked exit without a message of its own; taking what is carried.
     {"locked", "That way is locked.", false},
+    {"alreadytaken", "You already have that.", false},
 }};
 
 const StandardMessage* find_standard_message(const std::string& name)
@@ -81,27 +82,10 @@ void keth_implementation::display_error(const std::string& name, const std::stri
               article, "\n");
     }
 
-    if (const KethBlock* game = gf.find_by_name("game", "game")) {
-        for (const std::string& line : game->lines) {
-            unsigned tok_start = 0;
-            unsigned tok_end = 0;
-            if (first_token(line, tok_start, tok_end) != "error")
-                continue;
-            const std::string param = next_token(line, tok_start, tok_end);
-            if (!is_param(param)) {
-                report(gi, "Bad error line: ", line);
-                continue;
-            }
-            const std::string contents = param_contents(param);
-            const std::size_t semi = contents.find(';');
-            const std::string key = trim(contents.substr(0, semi));
-            if (key != name)
-                continue;
-            // Without a ";" the whole contents are both the name and the text.
-            const bool bare = semi == std::string::npos;
-            print_eval_capfirst(bare ? key : trim(contents.substr(semi + 1)));
-            return;
-        }
+    std::string text;
+    if (game_error_text(name, text)) {
+        print_eval_capfirst(text);
+        return;
     }
 
     const StandardMessage* msg = find_standard_message(name);
@@ -113,4 +97,32 @@ void keth_implementation::display_error(const std::string& name, const std::stri
         print_eval_capfirst(std::string(msg->text));
     else
         print_eval(std::string(msg->text));
+}
+
+bool keth_implementation::game_error_text(const std::string& name, std::string& text)
+{
+    const KethBlock* game = gf.find_by_name("game", "game");
+    if (!game)
+        return false;
+    for (const std::string& line : game->lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        if (first_token(line, tok_start, tok_end) != "error")
+            continue;
+        const std::string param = next_token(line, tok_start, tok_end);
+        if (!is_param(param)) {
+            report(gi, "Bad error line: ", line);
+            continue;
+        }
+        const std::string contents = param_contents(param);
+        const std::size_t semi = contents.find(';');
+        const std::string key = trim(contents.substr(0, semi));
+        if (key != name)
+            continue;
+        // Without a ";" the whole contents are both the name and the text.
+        const bool bare = semi == std::string::npos;
+        text = bare ? key : trim(contents.substr(semi + 1));
+        return true;
+    }
+    return false;
 }

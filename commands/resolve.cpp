@@ -220,6 +220,12 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
             names.push_back(name);
             printed.push_back(shown);
         }
+        if (names.empty() && gf.quest4()) {
+            set_svar("quest.error.object", binding.var_text);
+            display_error("badthing", "");
+            result = false;
+            continue;
+        }
         if (names.empty()) {
             gi->print_formatted("You don't see any " + binding.var_text + ".", true);
             result = false;

@@ -83,6 +83,10 @@ void keth_implementation::verb_use(const std::vector<std::string>& objects)
 void keth_implementation::verb_take(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
+    if (gf.quest4() && get_obj_parent(obj) == "inventory") {
+        display_error("alreadytaken", obj);
+        return;
+    }
     if (try_obj_action(obj, "take"))
         return;
     std::string text;

@@ -108,6 +108,8 @@ bool keth_implementation::try_obj_property(const std::string& obj, const std::st
 void keth_implementation::verb_look_at(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
+    if (gf.quest4())
+        mark_once(obj, "seen");
     if (!try_obj_action(obj, "look") && !try_obj_property(obj, "look"))
         display_error("defaultlook", obj);
 }
@@ -115,10 +117,13 @@ void keth_implementation::verb_look_at(const std::vector<std::string>& objects)
 void keth_implementation::verb_examine(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
+    if (gf.quest4())
+        mark_once(obj, "seen");
     if (try_obj_action(obj, "examine") || try_obj_property(obj, "examine") ||
         try_obj_action(obj, "look") || try_obj_property(obj, "look"))
         return;
-    display_error("defaultexamine", obj);
+    // Quest 4 has one default text for looking and examining.
+    display_error(gf.quest4() ? "defaultlook" : "defaultexamine", obj);
 }
 
 void keth_implementation::verb_look(const std::vector<std::string>&)

@@ -83,6 +83,9 @@ public:
     std::string displayed_name(const std::string& obj);
     void move(const std::string& obj, const std::string& dest);
     void goto_room(const std::string& room);
+    // Sets a bare property ("visited", "seen") unless the object has it already.
+    void mark_once(const std::string& obj, const std::string& prop);
+    static constexpr int visited_after_description_version = 410;
 
     // script/statements.cpp
     void run_script(const std::string& line);
@@ -299,4 +302,6 @@ public:
 
     // commands/messages.cpp
     void display_error(const std::string& name, const std::string& object);
+    // The game's own "error <name; text>", unexpanded; false when it has none.
+    bool game_error_text(const std::string& name, std::string& text);
 };

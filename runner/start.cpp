@@ -49,7 +49,11 @@ void keth_implementation::set_game(const std::string& filename)
         set_object_vars();
         set_doorway_vars();
         set_lookdesc_var();
+        if (gf.quest4() && gf.asl_version < visited_after_description_version)
+            mark_once(state.location, "visited");
         describe_room();
+        if (gf.asl_version >= visited_after_description_version)
+            mark_once(state.location, "visited");
     } catch (const std::exception& e) {
         trace(e.what(), "\n");
         gi->debug_print(e.what());

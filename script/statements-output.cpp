@@ -123,8 +123,12 @@ void keth_implementation::statement_stop(const std::string&, unsigned, std::stri
 void keth_implementation::statement_wait(const std::string& line, unsigned pos, std::string&)
 {
     std::string tok = next_after(line, pos);
+    // Quest 4 games may give the prompt of a bare wait as the message "defaultwait".
+    std::string prompt;
+    if (tok.empty() && gf.quest4() && game_error_text("defaultwait", prompt))
+        prompt = eval_string(prompt);
     if (tok.empty())
-        return static_cast<void>(gi->wait_keypress(""));
+        return static_cast<void>(gi->wait_keypress(prompt));
     if (!is_param(tok))
         return report(gi, "Expected parameter after wait in ", line);
     gi->wait_keypress(eval_param(tok));

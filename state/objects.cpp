@@ -263,8 +263,18 @@ void keth_implementation::move(const std::string& obj, const std::string& dest)
 }
 
 // The room's variables are set before its script runs, so the script can read them.
+void keth_implementation::mark_once(const std::string& obj, const std::string& prop)
+{
+    if (!has_obj_property(obj, prop))
+        set_obj_property(obj, prop);
+}
+
+// Quest 4 marks a room visited on the first visit: from 410 only once it has been described.
 void keth_implementation::goto_room(const std::string& room)
 {
+    const bool visited_after = gf.asl_version >= visited_after_description_version;
+    if (gf.quest4() && !visited_after)
+        mark_once(room, "visited");
     state.location = room;
     set_room_vars();
     set_doorway_vars();
@@ -274,4 +284,6 @@ void keth_implementation::goto_room(const std::string& room)
     if (get_obj_action(room, "script", script))
         run_script(script);
     describe_room();
+    if (gf.quest4() && visited_after)
+        mark_once(room, "visited");
 }
