@@ -1,6 +1,8 @@
 // readfile-preprocess.cpp: source lines made loadable (conditions, comments, braces, else).
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,22 +20,79 @@ struct ConditionOperator {
     const char* replacement;
 };
 
-// Tried in this order, so "<=" wins over "<" and "!=" over "=".
+// Tried in this order, so "<=" wins over "<" and "!=" over "="; "<>" is a second "!=".
 constexpr ConditionOperator condition_operators[] = {
-    {"!=", "!=;"}, {"<=", "lt=;"}, {">=", "gt=;"}, {"<", "lt;"}, {">", "gt;"}, {"=", ""}};
+    {"!=", "!=;"}, {"<>", "!=;"}, {"<=", "lt=;"}, {">=", "gt=;"},
+    {"<", "lt;"},  {">", "gt;"},  {"=", ""}};
 
-// The is-form parameter for the inside of "( ... )", or "" when it compares nothing.
-std::string condition_param(const std::string& inner)
+// The first occurrence of op outside nested parentheses, so that "$f(a; b)$" or "( %a% )"
+// stay whole on their side of the comparison.
+std::size_t find_outside_parens(const std::string& text, std::string_view op)
+{
+    int depth = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text[pos] == '(')
+            ++depth;
+        else if (text[pos] == ')' && depth > 0)
+            --depth;
+        else if (depth == 0 && text.compare(pos, op.size(), op) == 0)
+            return pos;
+    }
+    return std::string::npos;
+}
+
+// The is-form parameter for the inside of "( ... )", or "" when it compares nothing. The
+// inside of a group that never balanced has no nesting to respect.
+std::string condition_param(const std::string& inner, bool balanced)
 {
     for (const ConditionOperator& c : condition_operators) {
-        const std::size_t pos = inner.find(c.op);
+        const std::string_view op = c.op;
+        const std::size_t pos = balanced ? find_outside_parens(inner, op) : inner.find(op);
         if (pos == std::string::npos)
             continue;
         const std::string left = trim(inner.substr(0, pos));
-        const std::string right = trim(inner.substr(pos + std::char_traits<char>::length(c.op)));
+        const std::string right = trim(inner.substr(pos + op.size()));
         return "<" + left + ";" + c.replacement + right + ">";
     }
     return "";
+}
+
+// Where each "(" of a line is balanced: one past its ")", or npos when none balances it.
+// Found for the whole line in one pass, so that a line of unclosed groups stays linear.
+class GroupEnds {
+public:
+    explicit GroupEnds(const std::string& line)
+    {
+        std::vector<std::size_t> open;
+        for (std::size_t pos = 0; pos < line.size(); ++pos) {
+            if (line[pos] == '(') {
+                open.push_back(ends_.size());
+                ends_.push_back({pos, std::string::npos});
+            } else if (line[pos] == ')' && !open.empty()) {
+                ends_[open.back()].second = pos + 1;
+                open.pop_back();
+            }
+        }
+    }
+
+    std::size_t end_of(std::size_t open) const
+    {
+        auto it = std::lower_bound(ends_.begin(), ends_.end(),
+                                   std::pair{open, std::size_t{0}});
+        return it != ends_.end() && it->first == open ? it->second : std::string::npos;
+    }
+
+private:
+    std::vector<std::pair<std::size_t, std::size_t>> ends_;
+};
+
+// The words after which a condition stands. A "{" glued to the word ("{if", "else{if")
+// opens a braced script whose first statement it is.
+bool precedes_condition(std::string_view tok)
+{
+    tok.remove_prefix(tok.rfind('{') + 1);
+    return tok == "if" || tok == "and" || tok == "or" || tok == "not" || tok == "while" ||
+           tok == "until";
 }
 
 void strip_comments(std::vector<std::string>& lines)
@@ -206,16 +265,34 @@ std::string rewrite_conditions(const std::string& line)
     std::string out;
     std::string s = line;
     std::size_t done = 0;
+    const GroupEnds ends(line);
+    std::size_t rewritten = 0;
     unsigned ts = 0;
     unsigned te = 0;
     // Each rewrite removes one "(" from the line (or shortens it), so the walk ends.
     for (std::string tok = next_token(s, ts, te); !tok.empty(); tok = next_token(s, ts, te)) {
-        if (tok != "if" && tok != "and" && tok != "or")
+        if (!precedes_condition(tok))
             continue;
-        const std::string group = next_token(s, ts, te, true);
-        if (group.size() <= 2 || group.front() != '(' || group.back() != ')')
+        const unsigned after_keyword = te;
+        std::string group = next_token(s, ts, te, true);
+        if (group.empty() || group.front() != '(') {
+            // That word may lead a condition itself ("if not (...)").
+            te = after_keyword;
             continue;
-        const std::string param = condition_param(group.substr(1, group.size() - 2));
+        }
+        if (group.size() <= 2)
+            continue;
+        // A group whose parentheses never balance keeps the first ")" as its end, and so
+        // does one in the tail of a rewrite, where the line no longer reads as it did.
+        const std::size_t end = ts >= rewritten ? ends.end_of(ts) : std::string::npos;
+        if (end != std::string::npos) {
+            te = static_cast<unsigned>(end);
+            group = s.substr(ts, te - ts);
+        }
+        if (group.back() != ')')
+            continue;
+        const std::string param =
+            condition_param(group.substr(1, group.size() - 2), end != std::string::npos);
         if (param.empty())
             continue;
         // A bare parameter is no condition: the comparison needs its "is".
@@ -230,6 +307,7 @@ std::string rewrite_conditions(const std::string& line)
         // is never copied whole, which would make a line of such groups quadratic.
         const std::size_t tail = param.size() - first;
         s.replace(te - tail, tail, param, first, tail);
+        rewritten = te;
         te -= static_cast<unsigned>(tail);
         done = te;
     }

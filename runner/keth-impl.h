@@ -217,6 +217,8 @@ public:
 
     // script/functions.cpp
     void run_procedure(const std::string& name);
+    // call: a procedure's name, or its name and "(" arguments ")".
+    void run_procedure_call(const std::string& call);
     std::string call_function(const std::string& name, const std::vector<std::string>& args);
     std::string eval_function(const std::string& name);
     // $parameter(n)$: the n-th argument of the call being evaluated.

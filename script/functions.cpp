@@ -50,6 +50,23 @@ void keth_implementation::run_procedure(const std::string& name)
         run_script(line);
 }
 
+// With arguments, a procedure gets them exactly as a function does, for as long as it runs.
+void keth_implementation::run_procedure_call(const std::string& call)
+{
+    std::size_t open = call.find('(');
+    if (open == std::string::npos)
+        return run_procedure(call);
+    std::size_t close = call.find(')', open + 1);
+    if (close == std::string::npos) {
+        gi->debug_print("No matching right paren in " + call);
+        return;
+    }
+    std::vector<std::string> args = split_f_args(call.substr(open + 1, close - open - 1));
+    ArgsRestorer restore(current_args, args);
+    set_parameter_vars(args);
+    run_procedure(call.substr(0, open));
+}
+
 std::string keth_implementation::call_function(const std::string& name,
                                                const std::vector<std::string>& args)
 {

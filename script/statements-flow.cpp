@@ -222,7 +222,7 @@ void keth_implementation::statement_do(const std::string& line, unsigned pos, st
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
         return report(gi, "Expected parameter after do in ", line);
-    run_procedure(eval_param(tok));
+    run_procedure_call(eval_param(tok));
 }
 
 void keth_implementation::statement_doaction(const std::string& line, unsigned pos,

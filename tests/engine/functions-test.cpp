@@ -52,6 +52,17 @@ const std::string function_game = fixture_game(
     "msg <hello>\n"
     "return <ignored>\n"
     "msg <again>\n"
+    "end define\n"
+    "define procedure <show>\n"
+    "msg <$numberparameters$:$parameter(0)$,$parameter(1)$,#quest.function.parameter.1#>\n"
+    "end define\n"
+    "define procedure <nest>\n"
+    "do <show($parameter(1)$; inner)>\n"
+    "msg <after $numberparameters$:$parameter(0)$>\n"
+    "end define\n"
+    "define function <calls>\n"
+    "do <show(q)>\n"
+    "return <$parameter(0)$>\n"
     "end define");
 
 struct CallCase {
@@ -177,6 +188,35 @@ TEST_F(Functions, ProceduresRunEveryLine)
     EXPECT_EQ(gi.printed(), "");
     EXPECT_EQ(gi.diagnostics(), (std::vector<std::string>{"No procedure missing found.",
                                                           "No procedure  greet found."}));
+}
+
+TEST_F(Functions, ProceduresTakeArgumentsLikeFunctions)
+{
+    const struct {
+        const char* name;
+        std::string script;
+        std::string printed;
+        std::vector<std::string> diagnostics;
+    } cases[] = {
+        {"two arguments", "do <show(a; b)>", "2:a,b,a\n", {}},
+        {"arguments expanded first", "do <show(#quest.function.parameter.1#x; $lengthof(abc)$)>",
+         "2:ax,3,ax\n", {}},
+        {"nested call, caller's restored", "do <nest(x; y)>", "2:y,inner,y\nafter 2:x\n", {}},
+        {"empty list is one empty argument", "do <show()>", "1:,,\n", {}},
+        {"no parentheses, no arguments", "do <show>", "0:,,\n", {}},
+        {"unclosed list", "do <show(a>", "", {"No matching right paren in show(a"}},
+        {"missing procedure", "do <none(1)>", "", {"No procedure none found."}},
+    };
+    for (const auto& c : cases) {
+        gi.clear();
+        engine->run_script(c.script);
+        EXPECT_EQ(gi.printed(), c.printed) << c.name;
+        EXPECT_EQ(gi.diagnostics(), c.diagnostics) << c.name;
+        EXPECT_TRUE(engine->current_args.empty()) << c.name;
+    }
+    gi.clear();
+    EXPECT_EQ(engine->eval_string("$calls(f)$"), "f") << "a function's own arguments come back";
+    EXPECT_EQ(gi.printed(), "1:q,,q\n");
 }
 
 TEST_F(Functions, ParameterVariablesRunOnchange)

@@ -47,8 +47,7 @@ TEST(LoaderPreprocess, Phases)
         {"or and less", "if (a < b) or (c > d) then", {"if is <a;lt;b> or is <c;gt;d> then"}},
         {"group without operator kept", "if (abc) then", {"if (abc) then"}},
         {"empty group kept", "if () then", {"if () then"}},
-        {"not before group kept", "if not (a = b) then", {"if not (a = b) then"}},
-        {"group after other word kept", "while (a = b)", {"while (a = b)"}},
+        {"group after other word kept", "say (a = b)", {"say (a = b)"}},
         {"first operator in table order wins", "if (a = b != c)", {"if is <a = b;!=;c>"}},
         {"comment after condition", "if (x=1) then msg <yes> ' check",
          {"if is <x;1> then msg <yes>"}},
@@ -69,8 +68,35 @@ TEST(LoaderPreprocess, Phases)
         {"balanced braces kept", "msg {a} b", {"msg {a} b"}},
         // The new parameter is one token up to its first ">": the rest is scanned on.
         {"bracket on the right scanned on", "if (a != b>c and (d = e)) x",
-         {"if is <a;!=;b>c and is <d = e;gt;> x"}},
+         {"if is <a;!=;b>c and is <d;e>> x"}},
         {"bracket first on the left", "if (><=y) then", {"if is <>;lt=;y> then"}},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
+}
+
+// A parenthesised comparison stands after every word that leads a condition, its extent
+// is found by counting parentheses, and its operator is the first one outside them.
+TEST(LoaderPreprocess, ConditionsInAnyPosition)
+{
+    const TextCase cases[] = {
+        {"not", "if not (a = b) then", {"if not is <a;b> then"}},
+        {"while and until", "repeat while (a < 3) do <p>\nrepeat until ( b >= 1 ) do <p>",
+         {"repeat while is <a;lt;3> do <p>", "repeat until is <b;gt=;1> do <p>"}},
+        {"braced script", "else {if ( %w% = 2 ) then\n}",
+         {"else do <!intproc1>", "define procedure <!intproc1>", "if is <%w%;2> then",
+          "end define"}},
+        {"function on the left", "if ( $objectproperty(box; weight)$ > 3 ) then",
+         {"if is <$objectproperty(box; weight)$;gt;3> then"}},
+        {"variable object in a property", "if ( #(quest.use.object.name):weapon# > 0 ) then",
+         {"if is <#(quest.use.object.name):weapon#;gt;0> then"}},
+        {"arithmetic on the right", "if ( %a% = ( %b% + 1 ) ) and (x=y)",
+         {"if is <%a%;( %b% + 1 )> and is <x;y>"}},
+        {"operator only inside nested parentheses", "if ( $f(a=b)$ ) then",
+         {"if ( $f(a=b)$ ) then"}},
+        {"not equal written <>", "if ( %gridpos% <> 5 ) then", {"if is <%gridpos%;!=;5> then"}},
+        {"<> after != in table order", "if (a <> b != c)", {"if is <a <> b;!=;c>"}},
+        {"unbalanced group ends at its first )", "if ((a = b) then", {"if is <(a;b> then"}},
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
@@ -160,6 +186,19 @@ TEST(LoaderPreprocess, LongLineOfConditionsStaysLinear)
     const auto spent = std::chrono::steady_clock::now() - start;
     ASSERT_EQ(out.size(), 1u);
     EXPECT_TRUE(out[0] + " " == expected);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 2000);
+}
+
+TEST(LoaderPreprocess, LineOfUnclosedGroupsStaysLinear)
+{
+    // Each "((" is balanced by nothing: finding that anew for every one made this quadratic.
+    std::string line;
+    while (line.size() < (2u << 20))
+        line += "if ((a) ";
+    const auto start = std::chrono::steady_clock::now();
+    const Lines out = preprocessed(line);
+    const auto spent = std::chrono::steady_clock::now() - start;
+    ASSERT_EQ(out.size(), 1u);
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 2000);
 }
 
