@@ -240,6 +240,7 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
                 chosen = 0;
         }
         binding.var_text = names[chosen];
+        set_svar("quest.lastobject", binding.var_text);
     }
     return result;
 }

@@ -1,4 +1,5 @@
-// readfile-preprocess.cpp: source lines made loadable (conditions, comments, braces, else).
+// readfile-preprocess.cpp: source lines made loadable (continued lines, conditions,
+// comments, braces, else).
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -93,6 +94,49 @@ bool precedes_condition(std::string_view tok)
     tok.remove_prefix(tok.rfind('{') + 1);
     return tok == "if" || tok == "and" || tok == "or" || tok == "not" || tok == "while" ||
            tok == "until";
+}
+
+// The length of line without a trailing " _" and the blanks around it, or npos when the
+// line does not end so.
+std::size_t continued_length(const std::string& line)
+{
+    std::size_t end = line.size();
+    while (end > 0 && is_white(line[end - 1]))
+        --end;
+    if (end < 2 || line[end - 1] != '_' || !is_white(line[end - 2]))
+        return std::string::npos;
+    end -= 2;
+    while (end > 0 && is_white(line[end - 1]))
+        --end;
+    return end;
+}
+
+// A line ending in " _" goes on on the next line. The next line is emptied rather than
+// removed, so that every line keeps its place (and its number) in the file.
+void join_continued_lines(std::vector<std::string>& lines)
+{
+    bool in_text = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (in_text) {
+            in_text = !is_end_define(lines[i]);
+            continue;
+        }
+        std::string& line = lines[i];
+        for (std::size_t cut = continued_length(line); cut != std::string::npos;
+             cut = continued_length(line)) {
+            line.resize(cut);
+            if (i + 1 == lines.size())
+                break;
+            const std::string& next = lines[++i];
+            std::size_t from = 0;
+            while (from < next.size() && is_white(next[from]))
+                ++from;
+            line += ' ';
+            line.append(next, from, std::string::npos);
+            lines[i].clear();
+        }
+        in_text = is_define_text(line);
+    }
 }
 
 void strip_comments(std::vector<std::string>& lines)
@@ -317,6 +361,7 @@ std::string rewrite_conditions(const std::string& line)
 
 bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out)
 {
+    join_continued_lines(lines);
     for (std::string& line : lines)
         line = rewrite_conditions(line);
     strip_comments(lines);

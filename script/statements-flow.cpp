@@ -264,7 +264,10 @@ void keth_implementation::statement_goto(const std::string& line, unsigned pos, 
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
         return report(gi, "Expected parameter after goto in ", line);
-    goto_room(trim(eval_param(tok)));
+    std::string room = trim(eval_param(tok));
+    if (!gf.find_by_name("room", room))
+        report(gi, "No room ", room, " to go to in ", line);
+    goto_room(room);
 }
 
 // Execution goes on after a return: the last one run decides a function's value.

@@ -49,6 +49,9 @@ void keth_implementation::statement_create(const std::string& line, unsigned pos
         return report(gi, "Expected 2 elements in param in ", line);
     if (direction.empty())
         return report(gi, "Not yet able to create place type exits");
+    for (const std::string& room : pieces)
+        if (!gf.find_by_name("room", room))
+            report(gi, "No room ", room, " for the exit in ", line);
     ExitRecord exit(pieces[0],
                     "exit " + direction + (locked ? " locked <" : " <") + value + ">");
     if (!state.reserve_bytes(sizeof(ExitRecord) + exit.src.size() + exit.dest.size()))

@@ -13,6 +13,15 @@ namespace {
 
 enum class var_kind { Unknown, String, Numeric };
 
+// The array an element reference a[i] belongs to; any other name is its own.
+std::string array_name(const std::string& name)
+{
+    std::size_t open = name.find('[');
+    if (open == std::string::npos || name.back() != ']')
+        return name;
+    return name.substr(0, open);
+}
+
 }  // namespace
 
 void keth_implementation::statement_inc(const std::string& line, unsigned pos, std::string&)
@@ -47,7 +56,7 @@ void keth_implementation::statement_enter(const std::string& line, unsigned pos,
 }
 
 // The kind is declared, or found from the variables that exist; an element such as a[2]
-// has no record of its own and so needs a declared kind.
+// has no record of its own and takes the kind of its array.
 void keth_implementation::statement_set(const std::string& line, unsigned pos, std::string&)
 {
     std::string tok = next_after(line, pos);
@@ -65,9 +74,10 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
 
     semicolon_split split = split_semicolon(eval_param(tok));
     if (kind == var_kind::Unknown) {
-        if (find_record(state.ivars, split.left))
+        const std::string array = array_name(split.left);
+        if (find_record(state.ivars, array))
             kind = var_kind::Numeric;
-        else if (find_record(state.svars, split.left))
+        else if (find_record(state.svars, array))
             kind = var_kind::String;
         else
             return report(gi, "Undefined variable ", split.left, " in ", line);

@@ -61,7 +61,8 @@ constexpr std::array statement_table{
     statement_entry{"helpclear", &K::statement_unrecognized},
     statement_entry{"helpclose", &K::statement_unrecognized},
     statement_entry{"helpdisplaytext", &K::statement_unrecognized},
-    statement_entry{"helpmsg", &K::statement_unrecognized},
+    // A console has no help window: its text is the story's.
+    statement_entry{"helpmsg", &K::statement_msg},
     statement_entry{"hide", &K::statement_hide},
     statement_entry{"if", &K::statement_if},
     statement_entry{"inc", &K::statement_inc},

@@ -102,6 +102,26 @@ TEST(LoaderPreprocess, ConditionsInAnyPosition)
         EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
 }
 
+TEST(LoaderPreprocess, ContinuedLines)
+{
+    const TextCase cases[] = {
+        {"joined with one blank", "msg <a long _\n   message>", {"msg <a long message>"}},
+        {"chain of three", "msg <a _\nb _ \n\tc>", {"msg <a b c>"}},
+        {"before the condition is read", "if ( %a% = _\n 1 ) then _\n msg <one>",
+         {"if is <%a%;1> then msg <one>"}},
+        {"before braces", "if x then _\n{\nmsg <y>\n}",
+         {"if x then do <!intproc1>", "define procedure <!intproc1>", "msg <y>", "end define"}},
+        {"underscore glued to a word", "msg <a_\nb>", {"msg <a_", "b>"}},
+        {"last line", "msg <a> _", {"msg <a>"}},
+        {"not in a text block", "define text <t>\nsee _\nthis\nend define",
+         {"define text <t>", "see _", "this", "end define"}},
+        {"after a text block", "define text <t>\nx\nend define\nmsg <a _\nb>",
+         {"define text <t>", "x", "end define", "msg <a b>"}},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
+}
+
 TEST(LoaderPreprocess, BracesBecomeProcedures)
 {
     const TextCase cases[] = {

@@ -1,0 +1,91 @@
+// language-test.cpp: helpmsg, quest.lastobject, the kind of an array element, and the
+// diagnostics for rooms a script names but the game lacks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/command-helpers.h"
+#include "support/engine-fixture.h"
+
+namespace {
+
+const std::string language_game = fixture_game(
+    "command <poke #@thing#> msg <Poked #quest.lastobject#.>\n"
+    "define variable <scores>\n"
+    "type numeric\n"
+    "value <0>\n"
+    "end define\n"
+    "define variable <names>\n"
+    "type string\n"
+    "value <>\n"
+    "end define",
+    "define room <room>\n"
+    "define object <lamp>\n"
+    "alias <brass lamp>\n"
+    "end define\n"
+    "define object <stone>\n"
+    "end define\n"
+    "end define\n"
+    "define room <hall>\n"
+    "end define");
+
+class Language : public ::testing::Test, public EngineFixture {
+protected:
+    void SetUp() override { load_in_room(*this, language_game); }
+};
+
+TEST_F(Language, HelpmsgPrintsLikeMsg)
+{
+    engine->run_script("set string <names; Ada>");
+    engine->run_script("helpmsg <Type |bLOOK|xb, #names#.>");
+    EXPECT_EQ(gi.printed(), "Type LOOK, Ada.\n");
+    gi.clear();
+    engine->run_script("helpmsg nothing");
+    EXPECT_EQ(gi.diagnostics(),
+              std::vector<std::string>{"Expected parameter after msg in helpmsg nothing"});
+}
+
+TEST_F(Language, LastObjectIsTheOneTheCommandResolvedTo)
+{
+    EXPECT_EQ(interpret(*this, "poke brass lamp"), "Poked lamp.\n");
+    EXPECT_EQ(engine->get_svar("quest.lastobject"), "lamp");
+    interpret(*this, "take stone");
+    EXPECT_EQ(engine->get_svar("quest.lastobject"), "stone");
+    // A name that resolves to nothing leaves the last one as it was.
+    interpret(*this, "poke ghost");
+    EXPECT_EQ(engine->get_svar("quest.lastobject"), "stone");
+}
+
+TEST_F(Language, ElementTakesTheKindOfItsArray)
+{
+    engine->run_script("set <scores[2]; 3 + 4>");
+    engine->run_script("set <names[1]; [Bob]>");
+    EXPECT_EQ(engine->get_ivar("scores[2]"), 7);
+    EXPECT_EQ(engine->get_svar("names[1]"), "Bob");
+    EXPECT_TRUE(gi.diagnostics().empty());
+    engine->run_script("set <nothing[1]; 3>");
+    EXPECT_EQ(gi.diagnostics(),
+              std::vector<std::string>{"Undefined variable nothing[1] in set <nothing[1]; 3>"});
+}
+
+TEST_F(Language, UnknownRoomsAreReportedAndTheStatementStillRuns)
+{
+    engine->run_script("create exit north <room; attic>");
+    engine->run_script("create exit south <cellar; hall>");
+    engine->run_script("create exit east <room; hall>");
+    EXPECT_EQ(gi.diagnostics(),
+              (std::vector<std::string>{
+                  "No room attic for the exit in create exit north <room; attic>",
+                  "No room cellar for the exit in create exit south <cellar; hall>"}));
+    EXPECT_EQ(engine->state.exits.size(), 3u);
+
+    gi.clear();
+    engine->run_script("goto <hall>");
+    EXPECT_TRUE(gi.diagnostics().empty());
+    engine->run_script("goto <attic>");
+    EXPECT_EQ(gi.diagnostics(), std::vector<std::string>{"No room attic to go to in goto <attic>"});
+    EXPECT_EQ(engine->state.location, "attic");
+}
+
+}  // namespace
