@@ -117,11 +117,11 @@ void keth_implementation::describe_room()
     const std::string room = state.location;
     std::string text;
     if (get_obj_action(room, "description", text))
-        return run_script(text);
+        return run_obj_action(room, text);
     if (get_obj_property(room, "description", text))
         return gi->print_formatted(text, true);
     if (get_obj_action("game", "description", text))
-        return run_script(text);
+        return run_obj_action("game", text);
     if (get_obj_property("game", "description", text))
         return gi->print_formatted(text, true);
 

@@ -131,7 +131,7 @@ bool keth_implementation::try_movement(const std::string& command)
         else if (exit.locked)
             print_eval(exit.message);
         else if (exit.is_script)
-            run_script(exit.destination);
+            run_obj_action(state.location, exit.destination);
         else
             goto_room(exit.destination);
         return true;

@@ -29,12 +29,12 @@ bool keth_implementation::run_pair_actions(const std::string& first, const std::
     std::string script;
     if (get_obj_action(second, verb + " anything", script)) {
         set_svar(variable, first);
-        run_script(script);
+        run_obj_action(second, script);
         return true;
     }
     if (get_obj_action(first, linked + " anything", script)) {
         set_svar(variable, second);
-        run_script(script);
+        run_obj_action(first, script);
         return true;
     }
     return false;
@@ -132,7 +132,7 @@ void keth_implementation::drop_by_line(const std::string& obj, const std::string
     const unsigned script_start = tok_end;
     std::string where = next_token(line, tok_start, tok_end);
     if (where != "everywhere" && where != "nowhere") {
-        run_script(trim(line.substr(script_start)));
+        run_obj_action(obj, trim(line.substr(script_start)));
         return;
     }
     std::string message = next_token(line, tok_start, tok_end);

@@ -92,7 +92,7 @@ bool keth_implementation::try_obj_action(const std::string& obj, const std::stri
     std::string script;
     if (!get_obj_action(obj, action, script))
         return false;
-    run_script(script);
+    run_obj_action(obj, script);
     return true;
 }
 

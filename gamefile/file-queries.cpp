@@ -25,6 +25,9 @@ constexpr std::size_t max_type_lines = 1 << 16;
 struct TypeWalk {
     std::vector<std::string> chain;
     std::size_t lines_read = 0;
+    // Which lines speak of the name besides "name" and "name = value": "properties <...>"
+    // for a property, "action <name> script" for an action.
+    bool actions = false;
 };
 
 // Enters type t, whose block holds lines lines, on the walk, or says with a trace why the
@@ -56,61 +59,6 @@ bool is_type_line(const std::string& line, std::string& t)
         return false;
     t = param_contents(tok);
     return true;
-}
-
-void walk_type_property(const KethFile& file, const std::string& t, const std::string& prop,
-                        bool& found, std::string& value, TypeWalk& walk)
-{
-    trace("  Checking type <", t, "> for prop <", prop, ">\n");
-    const KethBlock* block = file.find_by_name("type", t);
-    if (!block) {
-        trace("Object of nonexistent type ", t, "\n");
-        return;
-    }
-    if (!enter_type(walk, t, block->lines.size()))
-        return;
-    for (const std::string& line : block->lines) {
-        unsigned ts = 0;
-        unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
-        std::string inherited;
-        if (first == prop) {
-            const std::string next = next_token(line, ts, te);
-            if (next.empty()) {
-                found = true;
-                value = "";
-            } else if (next == "=") {
-                found = true;
-                value = trim(line.substr(te));
-            } else {
-                trace("Bad line while checking ", t, " for prop ", prop, ": ", line, "\n");
-            }
-        } else if (is_type_line(line, inherited)) {
-            walk_type_property(file, inherited, prop, found, value, walk);
-        }
-    }
-    walk.chain.pop_back();
-}
-
-void walk_type_keys(const KethFile& file, const std::string& t, std::set<std::string>& keys,
-                    TypeWalk& walk)
-{
-    const KethBlock* block = file.find_by_name("type", t);
-    if (!block || !enter_type(walk, t, block->lines.size()))
-        return;
-    for (const std::string& line : block->lines) {
-        std::string inherited;
-        if (is_type_line(line, inherited)) {
-            walk_type_keys(file, inherited, keys, walk);
-            continue;
-        }
-        if (get_token(line) == "action")
-            continue;
-        const std::size_t eq = line.find('=');
-        if (eq != std::string::npos)
-            keys.insert(trim(line.substr(0, eq)));
-    }
-    walk.chain.pop_back();
 }
 
 // One item of a properties line against prop: sets the pair when the item speaks of it.
@@ -145,6 +93,104 @@ std::string property_item_key(const std::string& item)
     return item;
 }
 
+// An "action <name> script" line for action: its script, "" when the line ends at the name.
+bool read_action_line(const std::string& line, const std::string& action, std::string& script)
+{
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != "action")
+        return false;
+    const std::string param = next_token(line, ts, te);
+    if (!is_param(param) || param_contents(param) != action)
+        return false;
+    script = te + 1 < line.size() ? line.substr(te + 1) : "";
+    return true;
+}
+
+// A type's "properties" and "action" lines, read like an object's.
+void read_type_line(const std::string& line, const std::string& name, bool& found,
+                    std::string& value, const TypeWalk& walk)
+{
+    if (walk.actions) {
+        if (read_action_line(line, name, value))
+            found = true;
+        return;
+    }
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != "properties")
+        return;
+    const std::string param = next_token(line, ts, te);
+    if (is_param(param))
+        for (const std::string& item : split_param(param_contents(param)))
+            apply_property_item(item, name, found, value);
+}
+
+void walk_type_property(const KethFile& file, const std::string& t, const std::string& prop,
+                        bool& found, std::string& value, TypeWalk& walk)
+{
+    trace("  Checking type <", t, "> for prop <", prop, ">\n");
+    const KethBlock* block = file.find_by_name("type", t);
+    if (!block) {
+        trace("Object of nonexistent type ", t, "\n");
+        return;
+    }
+    if (!enter_type(walk, t, block->lines.size()))
+        return;
+    for (const std::string& line : block->lines) {
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string first = first_token(line, ts, te);
+        std::string inherited;
+        if (first == prop) {
+            const std::string next = next_token(line, ts, te);
+            if (next.empty()) {
+                found = true;
+                value = "";
+            } else if (next == "=") {
+                found = true;
+                value = trim(line.substr(te));
+            } else {
+                trace("Bad line while checking ", t, " for prop ", prop, ": ", line, "\n");
+            }
+        } else if (is_type_line(line, inherited)) {
+            walk_type_property(file, inherited, prop, found, value, walk);
+        } else {
+            read_type_line(line, prop, found, value, walk);
+        }
+    }
+    walk.chain.pop_back();
+}
+
+void walk_type_keys(const KethFile& file, const std::string& t, std::set<std::string>& keys,
+                    TypeWalk& walk)
+{
+    const KethBlock* block = file.find_by_name("type", t);
+    if (!block || !enter_type(walk, t, block->lines.size()))
+        return;
+    for (const std::string& line : block->lines) {
+        std::string inherited;
+        if (is_type_line(line, inherited)) {
+            walk_type_keys(file, inherited, keys, walk);
+            continue;
+        }
+        const std::string first = get_token(line);
+        if (first == "action")
+            continue;
+        if (first == "properties") {
+            const std::string param = nth_token(line, 2);
+            if (is_param(param))
+                for (const std::string& item : split_param(param_contents(param)))
+                    keys.insert(property_item_key(item));
+            continue;
+        }
+        const std::size_t eq = line.find('=');
+        if (eq != std::string::npos)
+            keys.insert(trim(line.substr(0, eq)));
+    }
+    walk.chain.pop_back();
+}
+
 // The variable's declared value; string_lookup selects which kind the caller expects.
 std::string static_var_lookup(const KethBlock& block, const std::string& name,
                               bool string_lookup)
@@ -176,10 +222,14 @@ std::string static_var_lookup(const KethBlock& block, const std::string& name,
     return value;
 }
 
-// Only rooms and objects have properties and actions in the file; what names the question
-// in the trace for any other name.
+// Rooms, objects and the game block have properties and actions in the file; what names
+// the question in the trace for any other name.
 const KethBlock* object_block(const KethFile& file, const std::string& obj, const char* what)
 {
+    if (obj == "game") {
+        if (const KethBlock* game = file.find_by_name("game", "game"))
+            return game;
+    }
     auto kind = file.obj_types.find(obj);
     if (kind == file.obj_types.end()) {
         trace("Checking ", what, " of nonexistent object ", obj, "\n");
@@ -242,12 +292,8 @@ bool KethFile::get_obj_action(const std::string& obj, const std::string& action,
                 get_type_action(param_contents(param), action, found, script);
             else
                 trace("Expected parameter for type in ", line, "\n");
-        } else if (first == "action") {
-            const std::string param = next_token(line, ts, te);
-            if (is_param(param) && param_contents(param) == action) {
-                found = true;
-                script = te + 1 < line.size() ? line.substr(te + 1) : "";
-            }
+        } else if (read_action_line(line, action, script)) {
+            found = true;
         }
     }
     return found;
@@ -271,6 +317,7 @@ void KethFile::get_type_action(const std::string& type, const std::string& actio
     }
     // Inherited types are searched by the property walk, which is bounded on its own.
     TypeWalk walk;
+    walk.actions = true;
     enter_type(walk, type, block->lines.size());
     for (const std::string& line : block->lines) {
         trace("    Comparing vs. line <", line, ">\n");
@@ -294,6 +341,8 @@ void KethFile::get_type_action(const std::string& type, const std::string& actio
             }
         } else if (is_type_line(line, inherited)) {
             walk_type_property(*this, inherited, action, found, script, walk);
+        } else if (read_action_line(line, action, script)) {
+            found = true;
         }
     }
 }

@@ -20,6 +20,8 @@ constexpr const char* object_property_words[] = {
     "displaytype", "gender", "article", "hidden", "invisible", nullptr};
 constexpr const char* object_action_words[] = {
     "look", "examine", "speak", "take", "gain", "lose", "use", "give", nullptr};
+// The game block describes every room that has no description of its own.
+constexpr const char* game_words[] = {"description", nullptr};
 constexpr const char* no_words[] = {nullptr};
 
 // The line from pos to its end; "" when pos is past it.
@@ -96,6 +98,8 @@ reserved_words property_words_for(const std::string& kind)
         return reserved_words(room_property_words);
     if (kind == "object")
         return reserved_words(object_property_words);
+    if (kind == "game")
+        return reserved_words(game_words);
     return reserved_words(no_words);
 }
 
@@ -105,6 +109,8 @@ reserved_words action_words_for(const std::string& kind)
         return reserved_words(room_action_words);
     if (kind == "object")
         return reserved_words(object_action_words);
+    if (kind == "game")
+        return reserved_words(game_words);
     return reserved_words(no_words);
 }
 

@@ -43,6 +43,8 @@ public:
     std::vector<std::string> current_args;
     KethState state;
 
+    // The object or room whose action is running ($thisobject$); "" outside every action.
+    std::string this_object;
     // Nesting depth of run_script, bounded so that a recursive game cannot overflow the stack.
     int script_depth = 0;
     // Statements still allowed in this front-end call; negative means no limit. Only the
@@ -219,6 +221,8 @@ public:
     void run_procedure(const std::string& name);
     // call: a procedure's name, or its name and "(" arguments ")".
     void run_procedure_call(const std::string& call);
+    // Runs one of obj's actions, with obj as $thisobject$ until it ends.
+    void run_obj_action(const std::string& obj, const std::string& script);
     std::string call_function(const std::string& name, const std::vector<std::string>& args);
     std::string eval_function(const std::string& name);
     // $parameter(n)$: the n-th argument of the call being evaluated.

@@ -168,7 +168,18 @@ std::string builtin_numberparameters(const BuiltinCall& call)
     return string_size(call.engine.current_args.size());
 }
 
-constexpr std::array<BuiltinFunction, 17> builtin_functions{{
+std::string builtin_thisobject(const BuiltinCall& call)
+{
+    return call.engine.this_object;
+}
+
+std::string builtin_thisobjectname(const BuiltinCall& call)
+{
+    const std::string& obj = call.engine.this_object;
+    return obj.empty() ? "" : call.engine.displayed_name(obj);
+}
+
+constexpr std::array<BuiltinFunction, 19> builtin_functions{{
     {"loadmethod", 0, any_count, builtin_loadmethod},
     {"locationof", 1, 1, builtin_locationof},
     {"objectproperty", 2, 2, builtin_objectproperty},
@@ -186,6 +197,8 @@ constexpr std::array<BuiltinFunction, 17> builtin_functions{{
     {"speechenabled", 0, 0, builtin_speechenabled},
     {"symbol", 1, 1, builtin_symbol},
     {"numberparameters", 0, any_count, builtin_numberparameters},
+    {"thisobject", 0, any_count, builtin_thisobject},
+    {"thisobjectname", 0, any_count, builtin_thisobjectname},
 }};
 
 const BuiltinFunction* find_builtin(const std::string& name)

@@ -36,6 +36,22 @@ private:
     std::vector<std::string> kept_;
 };
 
+// Puts the outer action's object back however the action is left, so actions nest.
+class ThisObjectRestorer {
+public:
+    [[gnu::noinline]] ThisObjectRestorer(std::string& current, const std::string& obj)
+        : current_(current), kept_(std::exchange(current, obj))
+    {
+    }
+    [[gnu::noinline]] ~ThisObjectRestorer() { current_ = std::move(kept_); }
+    ThisObjectRestorer(const ThisObjectRestorer&) = delete;
+    ThisObjectRestorer& operator=(const ThisObjectRestorer&) = delete;
+
+private:
+    std::string& current_;
+    std::string kept_;
+};
+
 }  // namespace
 
 void keth_implementation::run_procedure(const std::string& name)
@@ -50,6 +66,12 @@ void keth_implementation::run_procedure(const std::string& name)
         run_script(line);
 }
 
+void keth_implementation::run_obj_action(const std::string& obj, const std::string& script)
+{
+    ThisObjectRestorer restore(this_object, obj);
+    run_script(script);
+}
+
 // With arguments, a procedure gets them exactly as a function does, for as long as it runs.
 void keth_implementation::run_procedure_call(const std::string& call)
 {
@@ -58,7 +80,7 @@ void keth_implementation::run_procedure_call(const std::string& call)
         return run_procedure(call);
     std::size_t close = call.find(')', open + 1);
     if (close == std::string::npos) {
-        gi->debug_print("No matching right paren in " + call);
+        report(gi, "No matching right paren in ", call);
         return;
     }
     std::vector<std::string> args = split_f_args(call.substr(open + 1, close - open - 1));

@@ -237,7 +237,7 @@ void keth_implementation::statement_doaction(const std::string& line, unsigned p
     std::string script;
     if (!get_obj_action(obj, action, script))
         return report(gi, "No action defined for ", obj, " // ", action);
-    run_script(script);
+    run_obj_action(obj, script);
 }
 
 // A bad modifier is reported, and the command still runs as if it were not there.

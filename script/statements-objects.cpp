@@ -75,7 +75,7 @@ void keth_implementation::react_to_transfer(const std::string& obj, const std::s
 {
     std::string text;
     if (get_obj_action(obj, what, text))
-        run_script(text);
+        run_obj_action(obj, text);
     else if (get_obj_property(obj, what, text))
         gi->print_formatted(text, true);
 }

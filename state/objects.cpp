@@ -282,7 +282,7 @@ void keth_implementation::goto_room(const std::string& room)
     set_object_vars();
     std::string script;
     if (get_obj_action(room, "script", script))
-        run_script(script);
+        run_obj_action(room, script);
     describe_room();
     if (gf.quest4() && visited_after)
         mark_once(room, "visited");

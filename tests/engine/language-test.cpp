@@ -1,5 +1,5 @@
-// language-test.cpp: helpmsg, quest.lastobject, the kind of an array element, and the
-// diagnostics for rooms a script names but the game lacks.
+// language-test.cpp: helpmsg, quest.lastobject, the kind of an array element, the
+// diagnostics for rooms a script names but the game lacks, and the game block's description.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +86,21 @@ TEST_F(Language, UnknownRoomsAreReportedAndTheStatementStillRuns)
     engine->run_script("goto <attic>");
     EXPECT_EQ(gi.diagnostics(), std::vector<std::string>{"No room attic to go to in goto <attic>"});
     EXPECT_EQ(engine->state.location, "attic");
+}
+
+// A room without a description of its own is described by the game's text, a room with
+// one by its own; the game's script version is played in the language-types transcript.
+TEST(LanguageGameBlock, DescriptionAsText)
+{
+    EngineFixture fx;
+    fx.start_game(fixture_game("description <Somewhere in the game.>\n"
+                               "properties <weather=wet>",
+                               "define room <room>\nnorth <own>\nend define\n"
+                               "define room <own>\ndescription <A room of its own.>\nend define"));
+    fx.engine->describe_room();
+    fx.engine->goto_room("own");
+    EXPECT_EQ(fx.gi.printed(), "Somewhere in the game.\nA room of its own.\n");
+    EXPECT_EQ(fx.engine->eval_string("#game:weather#"), "wet");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace {
 
 const char* const query_game =
     "define game <g>\n"
+    "properties <started; mood=calm>\naction <ring> msg <Ding.>\ntype <base>\n"
+    "description <Somewhere.>\n"
     "define variable <score>\ntype numeric\nvalue <7>\nvalue <9>\nend define\n"
     "define variable <plain>\nvalue <3>\nend define\n"
     "define variable <name>\ntype string\nvalue <Bob>\nend define\n"
@@ -20,7 +22,8 @@ const char* const query_game =
     "define variable <badvalue>\ntype string\nvalue Bob\nend define\n"
     "end define\n"
     "define type <box>\nsize = 9\nopen\nlid = wood  \ncontents =\nbad line here\n"
-    "type <base>\nproperties <ignored>\naction <ignored>\nopen = msg <Opened.>\nend define\n"
+    "type <base>\nproperties <listed; shade=red>\naction <shut> msg <Shut.>\n"
+    "open = msg <Opened.>\nend define\n"
     "define type <base>\nbase = yes\nopen\nend define\n"
     "define type <loop>\ntype <loop>\nx = 1\nend define\n"
     "define type <ping>\ntype <pong>\nend define\n"
@@ -32,6 +35,7 @@ const char* const query_game =
     "take msg <Taken.>\naction <drop>\ntype <ghost>\ntype ghost\nproperties ghost\n"
     "end define\n"
     "define object <crate>\nproperties <size=2>\ntype <box>\nexamine <A crate.>\n"
+    "action <shut> msg <Slam.>\n"
     "end define\n"
     "define object <cycle>\ntype <loop>\ntype <ping>\ntype <fan>\nend define\n";
 
@@ -73,7 +77,11 @@ TEST(GamefileQueries, ObjectProperties)
         {"empty type value", "lamp", "contents", true, ""},
         {"from the inherited type", "lamp", "base", true, "yes"},
         {"shorthand property", "crate", "examine", true, "A crate."},
-        {"type properties lines are ignored", "lamp", "ignored", false, "!"},
+        {"type properties line", "lamp", "listed", true, ""},
+        {"type properties line with a value", "crate", "shade", true, "red"},
+        {"game property", "game", "mood", true, "calm"},
+        {"game type", "game", "base", true, "yes"},
+        {"game description", "game", "description", true, "Somewhere."},
         {"room property", "hall", "dark", true, ""},
         {"missing", "lamp", "colour", false, "!"},
         {"not a room or object", "box", "size", false, "!"},
@@ -94,6 +102,10 @@ TEST(GamefileQueries, ObjectActions)
         {"own action", "lamp", "take", true, "msg <Taken.>"},
         {"empty action", "lamp", "drop", true, ""},
         {"type action", "crate", "open", true, "msg <Opened.>"},
+        {"type action line", "lamp", "shut", true, "msg <Shut.>"},
+        {"own action after the type's", "crate", "shut", true, "msg <Slam.>"},
+        {"game action", "game", "ring", true, "msg <Ding.>"},
+        {"game action from its type", "game", "open", true, ""},
         {"missing", "lamp", "eat", false, "!"},
         {"nonexistent object", "nobody", "take", false, "!"},
     };
@@ -203,7 +215,8 @@ TEST(GamefileQueries, StaticReferences)
 TEST(GamefileQueries, Keys)
 {
     EXPECT_EQ(file().get_obj_keys("crate"),
-              (std::set<std::string>{"size", "lid", "contents", "open", "base", "examine"}));
+              (std::set<std::string>{"size", "lid", "contents", "open", "base", "examine", "listed",
+                                     "shade"}));
     EXPECT_TRUE(file().get_obj_keys("hall").empty());
     EXPECT_TRUE(file().get_obj_keys("nobody").empty());
     EXPECT_EQ(file().get_obj_keys("cycle"), (std::set<std::string>{"x", "y"}));
