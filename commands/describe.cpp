@@ -73,7 +73,10 @@ void keth_implementation::set_doorway_vars()
 
     std::string out = exit_destination(state.location, "out");
     set_svar("quest.doorways.out", out.empty() ? "" : displayed_name(out));
-    set_svar("quest.doorways.places", "");
+    std::vector<std::string> places;
+    for (const PlaceExit& place : place_exits(state.location))
+        places.push_back(place_display(place));
+    set_svar("quest.doorways.places", join_list(places, " or "));
 }
 
 void keth_implementation::set_object_vars()

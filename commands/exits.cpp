@@ -1,11 +1,15 @@
-// exits.cpp: a room's exits and moving the player through them.
+// exits.cpp: a room's exits and places, and moving the player through them.
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runner/keth-impl.h"
 
 #include "commands/directions.h"
+#include "commands/places.h"
 #include "interface/keth-interface.h"
 #include "interface/report.h"
 #include "state/record-lookup.h"
@@ -28,6 +32,80 @@ std::string join_from(const std::vector<std::string>& pieces, std::size_t first)
 }
 
 }  // namespace
+
+std::optional<PlaceExit> read_place_line(const std::string& line)
+{
+    unsigned ts = 0;
+    unsigned te = 0;
+    if (first_token(line, ts, te) != "place")
+        return std::nullopt;
+    const std::string tok = next_token(line, ts, te);
+    if (!is_param(tok))
+        return std::nullopt;
+    std::vector<std::string> pieces = split_param(param_contents(tok));
+    PlaceExit place;
+    if (pieces.size() == 2) {
+        place.prefix = pieces[0];
+        place.room = pieces[1];
+    } else if (pieces.size() == 1) {
+        place.room = pieces[0];
+    } else {
+        return std::nullopt;
+    }
+    if (place.room.empty())
+        return std::nullopt;
+    place.script = trim(line.substr(te));
+    return place;
+}
+
+// A line without a prefix takes the room's own, as the room's name is shown everywhere else.
+std::vector<PlaceExit> keth_implementation::place_exits(const std::string& room)
+{
+    std::vector<PlaceExit> places;
+    const KethBlock* block = gf.find_by_name("room", room);
+    if (!block)
+        return places;
+    for (const std::string& line : block->lines) {
+        std::optional<PlaceExit> place = read_place_line(line);
+        if (!place)
+            continue;
+        if (place->prefix.empty() && !get_obj_property(place->room, "prefix", place->prefix))
+            place->prefix.clear();
+        places.push_back(std::move(*place));
+    }
+    return places;
+}
+
+std::string keth_implementation::place_display(const PlaceExit& place)
+{
+    std::string name = "|b" + displayed_name(place.room) + "|xb";
+    return place.prefix.empty() ? name : place.prefix + " " + name;
+}
+
+// "go to" takes the place by its room's name or displayed name, with or without its prefix.
+bool keth_implementation::try_place(const std::string& command)
+{
+    constexpr std::string_view lead = "go to ";
+    if (command.size() <= lead.size() || command.compare(0, lead.size(), lead) != 0)
+        return false;
+    const std::string wanted = trim(command.substr(lead.size()));
+    for (const PlaceExit& place : place_exits(state.location)) {
+        const std::string shown = displayed_name(place.room);
+        const std::string& prefix = place.prefix;
+        bool named = iequals(wanted, place.room) || iequals(wanted, shown) ||
+                     (!prefix.empty() && (iequals(wanted, prefix + " " + place.room) ||
+                                          iequals(wanted, prefix + " " + shown)));
+        if (!named)
+            continue;
+        if (place.script.empty())
+            goto_room(place.room);
+        else
+            run_obj_action(state.location, place.script);
+        return true;
+    }
+    display_error("badplace", "");
+    return true;
+}
 
 std::string keth_implementation::exit_destination(const std::string& room,
                                                   const std::string& direction, bool* is_script)
@@ -117,6 +195,8 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
 
 bool keth_implementation::try_movement(const std::string& command)
 {
+    if (try_place(command))
+        return true;
     for (std::size_t ix = 0; ix < direction_names.size(); ++ix) {
         const std::string name(direction_names[ix]);
         const std::string abbreviation(direction_abbreviations[ix]);

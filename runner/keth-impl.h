@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/match.h"
+#include "commands/places.h"
 #include "gamefile/kethfile.h"
 #include "runner/LimitStack.h"
 #include "runner/keth-runner.h"
@@ -298,6 +299,11 @@ public:
     void set_exit_record(const std::string& room, const std::string& direction,
                          const std::string& line);
     bool try_movement(const std::string& command);
+    std::vector<PlaceExit> place_exits(const std::string& room);
+    // A place as the room's list of places shows it.
+    std::string place_display(const PlaceExit& place);
+    // "go to <place>": true whenever the command has that form.
+    bool try_place(const std::string& command);
 
     // commands/describe.cpp
     void set_room_vars();

@@ -140,7 +140,7 @@ TEST_F(Exits, TextsThatAreNotMovement)
 {
     load_game(fixture_game("", compass_blocks));
     engine->state.location = "room";
-    for (const char* text : {"go  north", "go", "North", "go to north", "n ", " n", "northward",
+    for (const char* text : {"go  north", "go", "North", "go to", "n ", " n", "northward",
                              "go north now", ""}) {
         EXPECT_FALSE(engine->try_movement(text)) << "'" << text << "'";
         EXPECT_EQ(engine->state.location, "room") << text;
@@ -205,3 +205,53 @@ TEST_F(Exits, BrokenRecordsAreInternalErrors)
         EXPECT_DEATH(engine->exit_destination("room", "north"), c.assertion) << c.dest;
     }
 }
+
+namespace {
+
+const char* const place_blocks =
+    "define room <room>\n"
+    "place <hall>\n"
+    "place <the; cellar>\n"
+    "place <garden> msg <The gate is shut.>\n"
+    "place <>\n"
+    "place locked <attic>\n"
+    "end define\n"
+    "define room <hall>\nalias <Great Hall>\nend define\n"
+    "define room <cellar>\nend define\n"
+    "define room <garden>\nend define\n"
+    "define room <attic>\nend define\n";
+
+TEST_F(Exits, PlacesAreListedAndReachedWithGoTo)
+{
+    load_game(fixture_game("", place_blocks));
+    engine->state.location = "room";
+    engine->set_doorway_vars();
+    EXPECT_EQ(engine->get_svar("quest.doorways.places"),
+              "|bGreat Hall|xb, the |bcellar|xb or |bgarden|xb");
+
+    const struct {
+        const char* command;
+        const char* location;
+        const char* printed;
+    } cases[] = {
+        {"go to hall", "hall", nullptr},
+        {"go to great hall", "hall", nullptr},
+        {"go to the cellar", "cellar", nullptr},
+        {"go to cellar", "cellar", nullptr},
+        {"go to garden", "room", "The gate is shut.\n"},
+        {"go to attic", "room", "You can't go there.\n"},
+        {"go to north", "room", "You can't go there.\n"},
+        {"go to the hall", "room", "You can't go there.\n"},
+    };
+    for (const auto& c : cases) {
+        engine->state.location = "room";
+        gi.clear();
+        EXPECT_TRUE(engine->try_movement(c.command)) << c.command;
+        EXPECT_EQ(engine->state.location, c.location) << c.command;
+        if (c.printed) {
+            EXPECT_EQ(gi.printed(), c.printed) << c.command;
+        }
+    }
+}
+
+}  // namespace

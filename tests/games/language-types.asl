@@ -1,5 +1,5 @@
 ' language-types.asl: type blocks with properties and actions, $thisobject$, and the game
-' block's own properties, actions, types and room description.
+' block's own properties, actions, types and room description; places and "go to".
 define game <Types>
 asl-version <350>
 start <armoury>
@@ -9,6 +9,7 @@ action <shout> msg <The game shouts: $thisobject$.>
 description {
 msg <|b#quest.formatroom#|xb ($thisobject$ describes it)>
 if ( #quest.formatobjects# <> ) then msg <Here: #quest.formatobjects#.>
+if ( #quest.doorways.places# <> ) then msg <You can go to #quest.doorways.places#.>
 }
 command <swing #@thing#> doaction <#thing#; swing>
 command <weigh #@thing#> msg <The #thing# weighs #(thing):weight#; $objectproperty(#thing#; heavy)$.>
@@ -52,4 +53,6 @@ south <yard>
 end define
 
 define room <yard>
+place <the; armoury>
+place <gallery> msg <The gallery door is stuck.>
 end define
