@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/call-checks.h"
 #include "fuzz/fuzz-interface.h"
-#include "fuzz/throw-guard.h"
 #include "runner/keth-impl.h"
 #include "util/trace.h"
 

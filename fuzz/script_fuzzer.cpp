@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/call-checks.h"
 #include "fuzz/fuzz-interface.h"
-#include "fuzz/throw-guard.h"
 #include "runner/keth-impl.h"
+#include "util/keth-error.h"
 #include "util/trace.h"
 
 namespace {
@@ -222,20 +223,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     {
         CallTimer timer("script input");
-        switch (data[0] % 4) {
-        case 0:
-            engine.run_script(text);
-            break;
-        case 1:
-            engine.eval_string(text);
-            break;
-        case 2:
-            engine.eval_conds(text);
-            break;
-        default:
-            engine.run_command(text);
-            break;
-        }
+        // A game error ends the input as it would end a turn; a logic error escapes.
+        game_error_of([&] {
+            switch (data[0] % 4) {
+            case 0:
+                engine.run_script(text);
+                break;
+            case 1:
+                engine.eval_string(text);
+                break;
+            case 2:
+                engine.eval_conds(text);
+                break;
+            default:
+                engine.run_command(text);
+                break;
+            }
+        });
     }
     set_trace_stream(nullptr);
     if (engine.script_depth != 0 || !engine.current_args.empty()) {

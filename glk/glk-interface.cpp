@@ -8,7 +8,6 @@
 
 int KethGlkInterface::print_normal(const std::string& text)
 {
-    story_printed = true;
     story_put(text);
     return 0;
 }
@@ -21,17 +20,16 @@ int KethGlkInterface::print_newline()
 std::string KethGlkInterface::get_file(const std::string& filename)
 {
     GameFileResult file = read_game_file(filename);
-    if (file.status == GameFileStatus::Read || file.status == GameFileStatus::Empty) {
-        start_problem = file.status == GameFileStatus::Empty ? file.reason : "";
+    file_problem = file.status == GameFileStatus::Read ? "" : file.reason;
+    file_reported = false;
+    if (file.status == GameFileStatus::Read || file.status == GameFileStatus::Empty)
         return file.data;
-    }
     // File names on this system are UTF-8, unlike game text.
     std::string failed = "Couldn't open " + utf8_to_cp1252(filename);
     if (file.status == GameFileStatus::TooLarge)
         failed += ": " + file.reason;
     story_put(failed + "\n");
-    start_problem.clear();
-    story_printed = true;
+    file_reported = true;
     return "";
 }
 
@@ -63,10 +61,4 @@ unsigned KethGlkInterface::make_choice(const std::string& question,
         value = count;
     print_normal("Chosen: " + std::to_string(value) + "\n");
     return static_cast<unsigned>(value - 1);
-}
-
-void KethGlkInterface::debug_print(const std::string& text)
-{
-    start_problem = text;
-    KethInterface::debug_print(text);
 }

@@ -17,11 +17,9 @@ public:
     int set_background(const std::string& color) override;
     unsigned make_choice(const std::string& question,
                          const std::vector<std::string>& choices) override;
-    void debug_print(const std::string& text) override;
 
-    // Whether the story window has received anything (game text, or why the file could not
-    // be read), and the last reason the file or the game gave for not starting: a start that
-    // shows nothing at all did not get as far as the first room.
-    bool story_printed = false;
-    std::string start_problem;
+    // Why the last get_file gave nothing (empty when it read the file), and whether the
+    // story has said so already: a file that cannot be opened is reported there at once.
+    std::string file_problem;
+    bool file_reported = false;
 };

@@ -19,6 +19,7 @@ extern "C" {
 #include "glk/story.h"
 #include "glk/terminal.h"
 #include "interface/cp1252.h"
+#include "interface/internal-error.h"
 #include "runner/keth-runner.h"
 
 namespace {
@@ -52,15 +53,34 @@ constexpr const char* no_timer_text =
     std::exit(1);
 }
 
-// An error escaping a turn must not end the game: it is a diagnostic, and the prompt
-// comes back.
-void run_line(KethRunner& runner, KethInterface& gi, const std::string& line)
+// Where an internal error is reported: the standard error stream as the program found it,
+// before diagnostics were sent to /dev/null.
+int report_fd = STDERR_FILENO;
+
+// The terminal first, so that the report is readable and the shell usable.
+[[noreturn]] void report_internal_error(const char* what)
 {
-    try {
-        runner.run_command(line);
-    } catch (const std::exception& e) {
-        gi.debug_print(e.what());
+    terminal_restore();
+    internal_error(report_fd, "keth", what);
+}
+
+void play(KethGlkInterface& gi)
+{
+    // Both live as long as the process: quit ends it with the engine still alive.
+    KethRunner* runner = make_runner(&gi);
+    runner->settings.library_path =
+        library_search_path(library_dirs, std::getenv("KETH_LIBRARY_PATH"),
+                            std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    runner->set_game(game_filename);
+    const KethStartOutcome& outcome = runner->start_outcome();
+    // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.
+    if (!outcome.started && !gi.file_reported) {
+        const std::string& reason = gi.file_problem.empty() ? outcome.error : gi.file_problem;
+        story_put("Keth cannot play " + utf8_to_cp1252(game_filename) + ": " + reason + "\n");
     }
+    glk_request_timer_events(1000);
+    for (;;)
+        runner->run_command(story_read_line("> ", runner));
 }
 
 }  // namespace
@@ -89,6 +109,9 @@ int glkunix_startup_code(glkunix_startup_t* data)
         glkunix_set_base_file(const_cast<char*>(game_filename));
         // Diagnostics are not for the player; a closed descriptor 2 would be handed to the
         // next file opened and collect them there.
+        const int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        if (kept >= 0)
+            report_fd = kept;
         int null_fd = open("/dev/null", O_WRONLY);
         if (null_fd >= 0) {
             dup2(null_fd, STDERR_FILENO);
@@ -122,21 +145,12 @@ void glk_main()
     if (!timers_supported)
         story_put(no_timer_text);
 
-    // Both live as long as the process: quit ends it with the engine still alive.
     static KethGlkInterface gi;
-    KethRunner* runner = make_runner(&gi);
-    runner->settings.library_path = library_search_path(
-        library_dirs, std::getenv("KETH_LIBRARY_PATH"), std::getenv("XDG_DATA_HOME"),
-        std::getenv("HOME"));
-    runner->set_game(game_filename);
-    // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.
-    if (!gi.story_printed) {
-        std::string reason = gi.start_problem.empty() ? "it holds no game" : gi.start_problem;
-        story_put("Keth cannot play " + utf8_to_cp1252(game_filename) + ": " + reason + "\n");
+    try {
+        play(gi);
+    } catch (const std::exception& e) {
+        report_internal_error(e.what());
     }
-    glk_request_timer_events(1000);
-    for (;;)
-        run_line(*runner, gi, story_read_line("> ", runner));
 }
 
 }  // extern "C"

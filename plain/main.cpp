@@ -13,9 +13,9 @@
 
 #include "gamefile/library-path.h"
 #include "interface/cp1252.h"
+#include "interface/internal-error.h"
 #include "plain/plain-interface.h"
-#include "plain/start-check.h"
-#include "runner/keth-impl.h"
+#include "runner/keth-runner.h"
 #include "util/trace.h"
 
 namespace {
@@ -163,17 +163,6 @@ std::string one_line(const std::string& text)
     return line;
 }
 
-// The engine's run_command raises nothing a player could cause except the pattern
-// matcher's error; it is reported like any diagnostic and the next line is read.
-void run_line(KethRunner& runner, KethInterface& gi, const std::string& line)
-{
-    try {
-        runner.run_command(line);
-    } catch (const std::exception& e) {
-        gi.debug_print(e.what());
-    }
-}
-
 void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ticks)
 {
     std::function<void()> on_idle;
@@ -196,7 +185,7 @@ void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ti
                 gi.print_newline();
             return;
         }
-        run_line(runner, gi, utf8_to_cp1252(typed));
+        runner.run_command(utf8_to_cp1252(typed));
         for (long i = 0; i < ticks; ++i)
             runner.tick_timers();
     }
@@ -230,15 +219,21 @@ int main(int argc, char** argv)
         opts.library_dirs, std::getenv("KETH_LIBRARY_PATH"), std::getenv("XDG_DATA_HOME"),
         std::getenv("HOME"));
 
-    runner->set_game(opts.game);
-    if (auto reason = start_failure(gi, *static_cast<keth_implementation*>(runner.get()))) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(),
-                     one_line(*reason).c_str());
-        return 1;
+    try {
+        runner->set_game(opts.game);
+        const KethStartOutcome& outcome = runner->start_outcome();
+        if (!outcome.started) {
+            // The reader's own reason first: it knows why a file gave nothing.
+            const std::string& reason = gi.file_error.empty() ? outcome.error : gi.file_error;
+            std::fflush(stdout);
+            std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(),
+                         one_line(reason).c_str());
+            return 1;
+        }
+        play(*runner, gi, input, opts.ticks_per_line);
+    } catch (const std::exception& e) {
+        internal_error(STDERR_FILENO, "keth-plain", e.what());
     }
-
-    play(*runner, gi, input, opts.ticks_per_line);
     std::fflush(stdout);
     return 0;
 }

@@ -132,7 +132,6 @@ std::string KethPlainInterface::get_string()
 
 void KethPlainInterface::debug_print(const std::string& text)
 {
-    last_diagnostic = text;
     if (diagnostics_)
         KethInterface::debug_print(text);
 }

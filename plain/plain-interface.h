@@ -33,8 +33,6 @@ public:
 
     // Why the last get_file gave nothing; empty when it read the file.
     std::string file_error;
-    // The last debug_print text: the reason given when a game does not start.
-    std::string last_diagnostic;
 
 private:
     PlainInput& input_;

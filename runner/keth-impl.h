@@ -56,6 +56,9 @@ public:
     std::function<void()> quit_hook;
 
     // runner/start.cpp
+    // Loads the file and starts its game, throwing the error that stops it; set_game
+    // records the outcome.
+    void start_game(const std::string& filename);
     // One line of the game block read at start: colours, font, version, game type, start room.
     void apply_game_setting(const std::string& line);
     void run_start_script(const KethBlock& game);

@@ -16,6 +16,16 @@ struct KethSettings {
     std::vector<std::string> library_path;
 };
 
+// What set_game made of the game file: the one answer both front ends decide from.
+struct KethStartOutcome {
+    bool started = false;
+    // Why not, when not started: the loading or start error's message. A front end that
+    // knows better why the file gave nothing (it could not be opened) says that instead.
+    std::string error;
+};
+
+// Errors a game can cause end the turn, the tick or the start inside these operations;
+// anything else that escapes them is a fault of the interpreter itself.
 class KethRunner {
 public:
     explicit KethRunner(KethInterface* gi) : gi(gi) {}
@@ -34,8 +44,12 @@ public:
 
     KethSettings settings;
 
+    // Valid once set_game has returned.
+    const KethStartOutcome& start_outcome() const { return start_outcome_; }
+
 protected:
     KethInterface* gi;  // not owned
+    KethStartOutcome start_outcome_;
 };
 
 // The caller owns the result.

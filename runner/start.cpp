@@ -1,5 +1,5 @@
 // start.cpp: loading a game file and starting the game it holds.
-#include <exception>
+#include <optional>
 #include <string>
 
 #include "runner/keth-impl.h"
@@ -30,35 +30,48 @@ bool is_font_setting(const std::string& word)
 void keth_implementation::set_game(const std::string& filename)
 {
     trace("set_game (...)\n");
-    try {
-        gf = load_game_file(gi, filename, settings.library_path);
-        if (gf.blocks.empty())
-            return;
-        // The block lookups below take a game block for granted.
-        if (gf.block_count("game") == 0)
-            throw KethError("Error: no game block found");
-        state = KethState(gi, gf);
-        state.running = true;
-        tell_missing_libraries();
-        const KethBlock& game = gf.block("game", 0);
-        for (const std::string& line : game.lines)
-            apply_game_setting(line);
-        run_script("displaytext <intro>");
-        run_start_script(game);
-        set_room_vars();
-        set_object_vars();
-        set_doorway_vars();
-        set_lookdesc_var();
-        if (gf.quest4() && gf.asl_version < visited_after_description_version)
-            mark_once(state.location, "visited");
-        describe_room();
-        if (gf.asl_version >= visited_after_description_version)
-            mark_once(state.location, "visited");
-    } catch (const std::exception& e) {
-        trace(e.what(), "\n");
-        gi->debug_print(e.what());
+    start_outcome_ = KethStartOutcome();
+    const std::optional<std::string> error = game_error_of([&] { start_game(filename); });
+    if (error) {
+        trace(*error, "\n");
+        gi->debug_print(*error);
+        start_outcome_.error = *error;
+        // A game that did not start takes no turns: commands are only echoed.
+        state.running = false;
+    } else if (gf.blocks.empty()) {
+        // Also an empty or unreadable file: the front end that read it knows which.
+        start_outcome_.error = "it holds no game definitions";
+        return;
     }
     trace("s_g: done with set_game (...)\n\n");
+}
+
+void keth_implementation::start_game(const std::string& filename)
+{
+    gf = load_game_file(gi, filename, settings.library_path);
+    if (gf.blocks.empty())
+        return;
+    // The block lookups below take a game block for granted.
+    if (gf.block_count("game") == 0)
+        throw KethError("Error: no game block found");
+    state = KethState(gi, gf);
+    state.running = true;
+    tell_missing_libraries();
+    const KethBlock& game = gf.block("game", 0);
+    for (const std::string& line : game.lines)
+        apply_game_setting(line);
+    run_script("displaytext <intro>");
+    run_start_script(game);
+    set_room_vars();
+    set_object_vars();
+    set_doorway_vars();
+    set_lookdesc_var();
+    if (gf.quest4() && gf.asl_version < visited_after_description_version)
+        mark_once(state.location, "visited");
+    describe_room();
+    if (gf.asl_version >= visited_after_description_version)
+        mark_once(state.location, "visited");
+    start_outcome_.started = true;
 }
 
 void keth_implementation::apply_game_setting(const std::string& line)

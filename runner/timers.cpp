@@ -1,11 +1,13 @@
 // timers.cpp: counting the game's timers down, one tick at a time, and firing them.
 #include <cstddef>
-#include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "util/keth-error.h"
 #include "util/keth-util.h"
 
 void keth_implementation::tick_timers()
@@ -13,25 +15,27 @@ void keth_implementation::tick_timers()
     // Tested once: a timer that ends the game does not stop the rest of this tick.
     if (!state.running)
         return;
-    try {
-        for (std::size_t ix = 0; ix < state.timers.size(); ++ix) {
-            TimerRecord& timer = state.timers[ix];
-            if (!timer.is_running)
-                continue;
-            if (timer.timeleft > 0) {
-                --timer.timeleft;
-                continue;
-            }
-            timer.is_running = false;
-            timer.timeleft = timer.interval;
-            // Nothing of the record is used once its action has run: the action may
-            // change any of them.
-            fire_timer(timer.name);
+    for (std::size_t ix = 0; ix < state.timers.size(); ++ix) {
+        TimerRecord& timer = state.timers[ix];
+        if (!timer.is_running)
+            continue;
+        if (timer.timeleft > 0) {
+            --timer.timeleft;
+            continue;
         }
-    } catch (const std::exception& e) {
-        // An action that runs a command with a malformed pattern: as in a turn, the rest
-        // of the tick is dropped and the game goes on.
-        gi->debug_print(e.what());
+        timer.is_running = false;
+        timer.timeleft = timer.interval;
+        // As in a turn, an action that stops at an error (a command with a malformed
+        // pattern) leaves the state as it found it and drops the rest of the tick; its timer
+        // stays stopped, or it would fail again on every tick and hold back those after it.
+        const std::string name = timer.name;
+        KethState before = state;
+        const std::optional<std::string> error = game_error_of([&] { fire_timer(name); });
+        if (error) {
+            state = std::move(before);
+            gi->debug_print(*error);
+            return;
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 // turn.cpp: one typed line, from its echo to the undo copy of the turn it made.
-#include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
 #include "state/state-io.h"
+#include "util/keth-error.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -32,7 +34,10 @@ void keth_implementation::run_command(const std::string& line)
     if (!state.running)
         return;
 
-    try {
+    // A turn that stops at an error leaves nothing half done: the state goes back to how
+    // the turn found it (what it printed stays on the screen).
+    KethState before = state;
+    const std::optional<std::string> error = game_error_of([&] {
         set_svar("quest.originalcommand", line);
         const std::string command = substitute_synonyms(lcase(line));
         set_svar("quest.command", command);
@@ -41,12 +46,14 @@ void keth_implementation::run_command(const std::string& line)
         if (!dont_process && !interpret_command(command, false, false))
             display_error("badcommand", "");
         run_turn_scripts("afterturn");
-        if (state.running)
-            undo_buffer.push(state);
-    } catch (const std::exception& e) {
-        // A malformed pattern, or memory running out: the turn ends, the game goes on.
-        gi->debug_print(e.what());
+    });
+    if (error) {
+        state = std::move(before);
+        gi->debug_print(*error);
+        return;
     }
+    if (state.running)
+        undo_buffer.push(state);
 }
 
 void keth_implementation::run_turn_scripts(const std::string& keyword)

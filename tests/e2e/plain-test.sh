@@ -29,6 +29,7 @@ game fine "start <hall>" "command <bold> msg <a |bbold|xb word>" \
 game win "start <hall>" "startscript playerwin"
 game multi "gametype multiplayer" "start <hall>"
 game noisy "start <hall>" "startscript msg"
+game stopped "start <hall>" "command <break #x> msg <Never.>" "startscript exec <break it>"
 printf 'define game <Braces>\n    start <hall>\n    command <x> {\n        msg <a>\nend define\n' \
     >braces.asl
 printf "' nothing but a comment\n" >comment.asl
@@ -82,6 +83,8 @@ check "no blocks" 1 '^keth-plain: comment\.asl: ' '' '' -- comment.asl
 check "no game block" 1 '^keth-plain: nogame\.asl: .*game block' '' '' -- nogame.asl
 check "multiplayer" 1 '^keth-plain: multi\.asl: Error: keth is single player only\.$' '' '' \
     -- multi.asl
+check "start script error" 1 '^keth-plain: stopped\.asl: Unpaired hashes in command string ' \
+    '' '' -- stopped.asl
 check "unbalanced braces" 1 '^keth-plain: braces\.asl: Braces Unbalanced$' '' '' -- braces.asl
 check "start script wins" 0 '' '^> look$' $'look\n' -- win.asl
 check "end of input" 0 '' '^A hall\.$' '' -- fine.asl

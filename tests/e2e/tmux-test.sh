@@ -21,10 +21,13 @@ tm()
     tmux -L "$socket" "$@"
 }
 empty_game="$(mktemp --suffix=.asl)"
+multi_game="$(mktemp --suffix=.asl)"
+printf '%s\n' 'define game <Multi>' 'gametype multiplayer' 'start <hall>' 'end define' \
+    'define room <hall>' 'look <Hall seen.>' 'end define' >"$multi_game"
 cleanup()
 {
     tm kill-session -t "$session" 2>/dev/null
-    rm -f "$empty_game"
+    rm -f "$empty_game" "$multi_game"
 }
 trap cleanup EXIT
 
@@ -186,6 +189,19 @@ start_keth "$empty_game"
 wait_for 'cannot play .*: the file is empty$' "empty game file reported"
 tm send-keys -t "$session" C-c
 wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth after an empty game file"
+
+# A game that loads but does not start: the reason, and no game is played.
+start_keth "$multi_game"
+wait_for 'cannot play .*: Error: keth is single player only\.$' "unplayable game reported"
+type_line "look"
+wait_for '^> look$' "look only echoed after a game that did not start"
+if screen | grep -q 'Hall seen'; then
+    fail "a game that did not start was played"
+else
+    pass
+fi
+tm send-keys -t "$session" C-c
+wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth after a game that did not start"
 
 start_keth "no-such-game.asl"
 wait_for '^Couldn.t open no-such-game\.asl$' "unreadable game file reported"

@@ -106,24 +106,35 @@ TEST_F(Start, StartScriptEdgeCases)
         const char* game_lines;
         const char* printed;
         std::vector<std::string> diagnostics;
+        const char* error;  // of the outcome: empty when the game started
+        bool running;       // afterwards
     };
     const Case cases[] = {
         // Nothing after the keyword: an empty script, and the start goes on.
-        {"bare keyword", "startscript", "Welcome.\nYou are in room\n", {}},
+        {"bare keyword", "startscript", "Welcome.\nYou are in room\n", {}, "", true},
+        // A game that ends at once has started: a front end plays on, echoing commands.
+        {"ends at once", "startscript playerlose", "Welcome.\nYou are in room\n",
+         {"No such text block <lose>"}, "", false},
         // An error from a command run by the start script ends the start there: the
-        // introduction and the script's earlier output stay, the room is not described.
+        // introduction and the script's earlier output stay, the room is not described,
+        // and the game did not start.
         {"error from exec",
          "command <break #thing> msg <Never.>\n"
          "startscript {\nmsg <Before.>\nexec <break it>\nmsg <After.>\n}",
          "Welcome.\nBefore.\n",
-         {"Unpaired hashes in command string break #thing"}},
+         {"Unpaired hashes in command string break #thing"},
+         "Unpaired hashes in command string break #thing",
+         false},
     };
     for (const Case& c : cases) {
         EngineFixture f;
         f.start_game(fixture_game(c.game_lines, intro_blocks), true);
         EXPECT_EQ(f.gi.printed(), c.printed) << c.name;
         EXPECT_EQ(f.gi.diagnostics(), c.diagnostics) << c.name;
-        EXPECT_TRUE(f.engine->state.running) << c.name;
+        const KethStartOutcome& outcome = f.engine->start_outcome();
+        EXPECT_EQ(outcome.started, *c.error == '\0') << c.name;
+        EXPECT_EQ(outcome.error, c.error) << c.name;
+        EXPECT_EQ(f.engine->state.running, c.running) << c.name;
     }
 }
 
@@ -139,8 +150,12 @@ TEST_F(Start, MultiplayerGameStopsAfterTheLinesBeforeIt)
     EXPECT_EQ(gi.texts_of("set_background"), std::vector<std::string>{"blue"});
     EXPECT_TRUE(gi.texts_of("set_foreground").empty());
     EXPECT_EQ(gi.printed(), "");
-    EXPECT_TRUE(engine->state.running);
-    EXPECT_EQ(engine->state.location, "room");
+    EXPECT_FALSE(engine->start_outcome().started);
+    EXPECT_EQ(engine->start_outcome().error, "Error: keth is single player only.");
+    // It takes no turns: a front end that plays on only echoes.
+    EXPECT_FALSE(engine->state.running);
+    engine->run_command("look");
+    EXPECT_EQ(gi.printed(), "\n> look\n");
 }
 
 TEST_F(Start, FilesThatDoNotStart)
@@ -149,16 +164,22 @@ TEST_F(Start, FilesThatDoNotStart)
         const char* name;
         const char* source;
         std::vector<std::string> diagnostics;
+        const char* error;
     };
     const Case cases[] = {
-        {"empty file", "", {}},
-        {"no game block", "define room <room>\nend define\n", {"Error: no game block found"}},
-        {"loading error", "define game <x>\nstartscript {\nend define\n", {"Braces Unbalanced"}},
+        {"empty file", "", {}, "it holds no game definitions"},
+        {"no definitions", "just some words\n", {}, "it holds no game definitions"},
+        {"no game block", "define room <room>\nend define\n", {"Error: no game block found"},
+         "Error: no game block found"},
+        {"loading error", "define game <x>\nstartscript {\nend define\n", {"Braces Unbalanced"},
+         "Braces Unbalanced"},
     };
     for (const Case& c : cases) {
         EngineFixture f;
         f.start_game(c.source, true);
         EXPECT_FALSE(f.engine->state.running) << c.name;
+        EXPECT_FALSE(f.engine->start_outcome().started) << c.name;
+        EXPECT_EQ(f.engine->start_outcome().error, c.error) << c.name;
         EXPECT_EQ(f.gi.printed(), "") << c.name;
         EXPECT_EQ(f.gi.diagnostics(), c.diagnostics) << c.name;
         f.engine->run_command("look");

@@ -120,15 +120,19 @@ TEST_F(Timers, EndingTheGameInATickStillFinishesThatTick)
     EXPECT_EQ(ticks(3), "||");
 }
 
-TEST_F(Timers, AnErrorInAnActionEndsOnlyThatTick)
+TEST_F(Timers, AnErrorInAnActionEndsOnlyThatTickAndTakesTheActionBack)
 {
-    start_game(fixture_game("command <break #thing> msg <Never.>",
+    start_game(fixture_game("command <break #thing> msg <Never.>\n"
+                            "startscript setstring <mark; before>",
                             "define room <room>\n"
                             "end define\n\n"
                             "define timer <faulty>\n"
                             "interval <0>\n"
                             "enabled\n"
-                            "action exec <break it>\n"
+                            "action {\n"
+                            "setstring <mark; changed>\n"
+                            "exec <break it>\n"
+                            "}\n"
                             "end define\n\n"
                             "define timer <after>\n"
                             "interval <1>\n"
@@ -139,6 +143,10 @@ TEST_F(Timers, AnErrorInAnActionEndsOnlyThatTick)
     ASSERT_EQ(gi.diagnostics().size(), 1u);
     EXPECT_EQ(gi.diagnostics()[0].rfind("Unpaired hashes in command string ", 0), 0u);
     EXPECT_EQ(timer("after").timeleft, 1u);
+    EXPECT_EQ(engine->get_svar("mark"), "before");
+    // The failed timer stays stopped, so it holds back neither itself nor the others.
+    EXPECT_FALSE(timer("faulty").is_running);
     EXPECT_TRUE(engine->state.running);
     EXPECT_EQ(ticks(2), "|After.\n");
+    EXPECT_TRUE(gi.diagnostics().empty());
 }

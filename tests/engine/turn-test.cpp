@@ -227,17 +227,24 @@ TEST_F(Turn, MissingRoomBlockIsTracedAndTheTurnGoesOn)
     EXPECT_EQ(engine->undo_buffer.size(), 1);
 }
 
-TEST_F(Turn, AnErrorEndsOnlyTheTurn)
+TEST_F(Turn, AnErrorEndsOnlyTheTurnAndTakesItBack)
 {
-    start_game(fixture_game(turn_game_lines,
+    start_game(fixture_game("beforeturn {\n"
+                            "setstring <mark; #quest.originalcommand#>\n"
+                            "msg <Game before.>\n"
+                            "}",
                             "define room <room>\n"
                             "command <break #thing> msg <Never.>\n"
                             "command <shout> msg <You shout.>\n"
                             "end define\n"));
-    std::string out = turn("break it");
-    EXPECT_EQ(out, "\n> break it\nGame before.\n");
+    turn("shout");
+    // What the turn printed stays on the screen; what it changed does not stay.
+    EXPECT_EQ(turn("break it"), "\n> break it\nGame before.\n");
     ASSERT_EQ(gi.diagnostics().size(), 1u);
     EXPECT_EQ(gi.diagnostics()[0].rfind("Unpaired hashes in command string ", 0), 0u);
-    EXPECT_EQ(engine->undo_buffer.size(), 0);
+    EXPECT_EQ(engine->get_svar("mark"), "shout");
+    EXPECT_EQ(engine->get_svar("quest.originalcommand"), "shout");
+    EXPECT_EQ(engine->undo_buffer.size(), 1);
     EXPECT_TRUE(engine->state.running);
+    EXPECT_EQ(turn("shout"), "\n> shout\nGame before.\nYou shout.\n");
 }

@@ -1,35 +1,9 @@
-// throw-guard.h: a thrown logic error is a finding; calls timed and traces chosen on request.
+// call-checks.h: the fuzz targets' checks on a front-end call: its time, and its traces.
 #pragma once
-
-#include <dlfcn.h>
-#include <sanitizer/asan_interface.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <stdexcept>
-#include <typeinfo>
-
-// The engine catches std::exception around a turn so that a game cannot end the process;
-// an out_of_range from a substr would vanish there, so the targets abort when one is thrown.
-// The sanitizer's own hook is replaced, so its stack cleanup is done here.
-extern "C" [[noreturn]] void __cxa_throw(void* object, std::type_info* type,
-                                         void (*destroy)(void*))
-{
-    using throw_function = void (*)(void*, std::type_info*, void (*)(void*));
-    static const throw_function real_throw =
-        reinterpret_cast<throw_function>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    if (*type == typeid(std::out_of_range) || *type == typeid(std::length_error) ||
-        *type == typeid(std::invalid_argument) || *type == typeid(std::logic_error) ||
-        *type == typeid(std::domain_error) || *type == typeid(std::bad_array_new_length)) {
-        std::fprintf(stderr, "==fuzz== logic error thrown: %s\n", type->name());
-        std::abort();
-    }
-    __asan_handle_no_return();
-    real_throw(object, type, destroy);
-    __builtin_unreachable();
-}
 
 // With KETH_FUZZ_CALL_MS set, a front-end call slower than that many milliseconds aborts:
 // used when replaying a corpus to look for slow turns, off while fuzzing.
