@@ -48,6 +48,7 @@ std::vector<bool> alt_run_table(std::string_view text, const std::vector<std::st
 
 // What an object answers to, read once for every way of stripping the typed text.
 struct object_names {
+    bool abbreviated = false;  // the text need only start the alias or an alt word
     bool has_prefix = false;
     bool has_suffix = false;
     std::string prefix;
@@ -100,6 +101,17 @@ bool match_names(KethInterface* gi, const std::string& text, const strip_frame& 
                  object_names& names)
 {
     std::string_view view = std::string_view(text).substr(part.begin, part.end - part.begin);
+    if (names.abbreviated) {
+        if (view.empty())
+            return false;
+        if (istarts_with(names.alias, view))
+            return true;
+        for (const std::string& alt : names.alts) {
+            if (istarts_with(alt, view))
+                return true;
+        }
+        return false;
+    }
     if (iequals(view, names.alias))
         return true;
     for (const std::string& line : names.bad_alt_lines)
@@ -198,27 +210,32 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
             continue;
         std::vector<std::string> names;
         std::vector<std::string> printed;
-        for (size_t ix = 0; ix < state.objs.size(); ++ix) {
-            const std::string name = state.objs[ix].name;
-            const std::string parent = state.objs[ix].parent;
-            bool in_scope = false;
-            for (const std::string& place : scope) {
-                trace("resolve: object '", name, "' in '", parent, "' against '", place,
-                      "'\n");
-                if (place == parent || place == "game")
-                    in_scope = true;
+        // Whole names first; only when none matches, in Quest 4, the starts of names.
+        const bool may_abbreviate = !exact_names && gf.quest4() && gf.abbreviations;
+        const int passes = may_abbreviate ? 2 : 1;
+        for (int pass = 0; pass < passes && names.empty(); ++pass) {
+            for (size_t ix = 0; ix < state.objs.size(); ++ix) {
+                const std::string name = state.objs[ix].name;
+                const std::string parent = state.objs[ix].parent;
+                bool in_scope = false;
+                for (const std::string& place : scope) {
+                    trace("resolve: object '", name, "' in '", parent, "' against '", place,
+                          "'\n");
+                    if (place == parent || place == "game")
+                        in_scope = true;
+                }
+                if (!in_scope || has_obj_property(name, "hidden"))
+                    continue;
+                if (!match_object(binding.var_text, name, exact_names, pass == 1))
+                    continue;
+                std::string shown;
+                if (!get_obj_property(name, "detail", shown) &&
+                    !get_obj_property(name, "alias", shown))
+                    shown = name;
+                trace("resolve: candidate '", name, "' printed as '", shown, "'\n");
+                names.push_back(name);
+                printed.push_back(shown);
             }
-            if (!in_scope || has_obj_property(name, "hidden"))
-                continue;
-            if (!match_object(binding.var_text, name, exact_names))
-                continue;
-            std::string shown;
-            if (!get_obj_property(name, "detail", shown) &&
-                !get_obj_property(name, "alias", shown))
-                shown = name;
-            trace("resolve: candidate '", name, "' printed as '", shown, "'\n");
-            names.push_back(name);
-            printed.push_back(shown);
         }
         if (names.empty() && gf.quest4()) {
             set_svar("quest.error.object", binding.var_text);
@@ -246,13 +263,14 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
 }
 
 bool keth_implementation::match_object(const std::string& text, const std::string& obj,
-                                       bool exact_names)
+                                       bool exact_names, bool abbreviated)
 {
     trace("match_object (", text, ", ", obj, ", ", exact_names ? "exact" : "typed", ")\n");
     if (exact_names && iequals(text, obj))
         return true;
 
     object_names names;
+    names.abbreviated = abbreviated;
     names.has_prefix = get_obj_property(obj, "prefix", names.prefix);
     names.has_suffix = get_obj_property(obj, "suffix", names.suffix);
     if (!get_obj_property(obj, "alias", names.alias))

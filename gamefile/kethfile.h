@@ -58,6 +58,8 @@ public:
     int asl_version = 0;
     static constexpr int quest4_version = 390;
     bool quest4() const { return asl_version >= quest4_version; }
+    // Whether a Quest 4 player may type the start of an object's name ("x rho").
+    bool abbreviations = true;
     // Libraries the game includes that were found in no folder, as the game names them.
     std::vector<std::string> missing_libraries;
 

@@ -151,6 +151,29 @@ IncludeOutcome include_libraries(KethInterface* gi, const std::string& filename,
     return merged;
 }
 
+// "abbreviations off" in the define options block; every other option is the panes' and
+// the debugger's, which a console does not have.
+bool read_abbreviations(const std::vector<std::string>& lines, const LineClasses& classes)
+{
+    bool in_options = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const LineClass& c = classes.lines[i];
+        if (c.define) {
+            in_options = classes.defines[c.define_index].kind == "options";
+            continue;
+        }
+        if (c.end || !in_options) {
+            in_options = false;
+            continue;
+        }
+        unsigned ts = 0;
+        unsigned te = 0;
+        if (first_token(lines[i], ts, te) == "abbreviations")
+            return next_token(lines[i], ts, te) != "off";
+    }
+    return true;
+}
+
 }  // namespace
 
 bool is_define(const std::string& line)
@@ -245,6 +268,7 @@ KethFile::KethFile(const std::vector<std::string>& lines)
         if (quest4() && games != type_indecies.end() && !games->second.empty())
             normalise_quest4_game(blocks[games->second.front()]);
     }
+    abbreviations = read_abbreviations(lines, classes);
 }
 
 void make_block(KethFile& file, const std::vector<std::string>& lines,
