@@ -275,7 +275,8 @@ bool keth_implementation::match_object(const std::string& text, const std::strin
     names.has_suffix = get_obj_property(obj, "suffix", names.suffix);
     if (!get_obj_property(obj, "alias", names.alias))
         names.alias = obj;
-    read_alt_line(gf.find_by_name("object", obj), names);
+    const KethBlock* block = gf.find_by_name("object", obj);
+    read_alt_line(block ? block : gf.find_by_name("object", clone_origin(obj)), names);
 
     // Prefixes and suffixes strip in any order and any number of times, which reaches
     // the same part of the text along many paths: each part is tried once, and always

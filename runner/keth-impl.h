@@ -88,6 +88,11 @@ public:
     std::string get_obj_parent(const std::string& obj);
     std::string displayed_name(const std::string& obj);
     void move(const std::string& obj, const std::string& dest);
+    // The object whose file block answers for obj: the original of a clone, else obj.
+    std::string clone_origin(const std::string& obj);
+    // False, with nothing changed, when the state has no room left for the clone.
+    bool clone_object(const ObjectRecord& original, const std::string& name,
+                      const std::string& room);
     void goto_room(const std::string& room);
     // Sets a bare property ("visited", "seen") unless the object has it already.
     void mark_once(const std::string& obj, const std::string& prop);
@@ -132,6 +137,7 @@ public:
 
     // script/statements-objects.cpp
     void statement_action(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_clone(const std::string& line, unsigned pos, std::string& return_value);
     void statement_conceal(const std::string& line, unsigned pos, std::string& return_value);
     void statement_create(const std::string& line, unsigned pos, std::string& return_value);
     void statement_flag(const std::string& line, unsigned pos, std::string& return_value);

@@ -22,6 +22,34 @@ void keth_implementation::statement_action(const std::string& line, unsigned pos
     set_obj_action(split.left, "<" + split.right + "> " + line_from(line, pos + 1));
 }
 
+// clone <object; new name[; room]>. A clone named like its original is a second record of
+// the same object, which some games use to show one thing in two rooms.
+void keth_implementation::statement_clone(const std::string& line, unsigned pos, std::string&)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return report(gi, "Expected parameter after clone in ", line);
+    std::vector<std::string> pieces = split_param(eval_param(tok));
+    if (pieces.size() != 2 && pieces.size() != 3)
+        return report(gi, "Expected 2 or 3 elements in param in ", line);
+    const std::string& name = pieces[1];
+    const ObjectRecord* original = find_record(state.objs, pieces[0]);
+    auto kind = gf.obj_types.find(clone_origin(pieces[0]));
+    if (!original || kind == gf.obj_types.end() || kind->second != "object")
+        return report(gi, "No object ", pieces[0], " to clone in ", line);
+    if (name.empty())
+        return report(gi, "No name for the clone in ", line);
+    if (name != original->name && (find_record(state.objs, name) || has(gf.obj_types, name)))
+        return report(gi, "Cannot clone ", pieces[0], " as ", name, ", which exists, in ", line);
+    const std::string room = pieces.size() == 3 ? pieces[2] : original->parent;
+    if (!clone_object(*original, name, room))
+        return report(gi, "No room left for game data, not cloning in ", line);
+    if (room == state.location) {
+        set_object_vars();
+        gi->update_sidebars();
+    }
+}
+
 void keth_implementation::statement_create(const std::string& line, unsigned pos, std::string&)
 {
     std::string what = next_after(line, pos);

@@ -38,7 +38,7 @@ constexpr std::array statement_table{
     statement_entry{"background", &K::statement_background},
     statement_entry{"choose", &K::statement_choose},
     statement_entry{"clear", &K::statement_clear},
-    statement_entry{"clone", &K::statement_unrecognized},
+    statement_entry{"clone", &K::statement_clone},
     statement_entry{"conceal", &K::statement_conceal},
     statement_entry{"create", &K::statement_create},
     statement_entry{"debug", &K::statement_debug},

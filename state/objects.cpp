@@ -65,9 +65,20 @@ bool read_action_record(const std::string& data, const std::string& action, std:
     return true;
 }
 
+// A clone's first record names the object it was made from, whose file block answers for
+// the clone; lookups pass it by like any record that names nothing they ask for.
+constexpr std::string_view clone_lead = "clone ";
+
+bool is_clone_record(const std::string& data)
+{
+    return data.compare(0, clone_lead.size(), clone_lead) == 0;
+}
+
 // The names a record can answer for: a lookup of any other name, or of the other kind,
 // passes it by. The property names are views into the record's data.
 struct RecordNames {
+    // The clone record answers for nothing and is never superseded.
+    bool kept = false;
     bool action = false;
     bool has_action_name = false;
     std::string action_name;
@@ -87,7 +98,7 @@ struct RecordNames {
     // Every name of old is one of ours, of the same kind.
     bool covers(const RecordNames& old) const
     {
-        if (old.action != action)
+        if (old.kept || old.action != action)
             return false;
         if (old.action)
             return !old.has_action_name || answers(old.action_name);
@@ -104,6 +115,10 @@ RecordNames record_names(const std::string& data)
     constexpr std::string_view negation = "not ";
     const std::string_view text(data);
     RecordNames result;
+    if (is_clone_record(data)) {
+        result.kept = true;
+        return result;
+    }
     if (text.substr(0, lead.size()) == lead) {
         const std::string_view rest = text.substr(lead.size());
         result.names[result.count++] = rest;
@@ -173,6 +188,7 @@ bool append_record(KethState& state, const std::string& obj, std::string data)
 bool keth_implementation::get_obj_property(const std::string& obj, const std::string& prop,
                                            std::string& value)
 {
+    const std::string* origin = nullptr;
     for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
         if (!is_named(it->name, obj))
             continue;
@@ -183,9 +199,13 @@ bool keth_implementation::get_obj_property(const std::string& obj, const std::st
         case PropertyVerdict::Set:
             return true;
         case PropertyVerdict::Silent:
+            if (is_clone_record(it->data))
+                origin = &it->data;
             break;
         }
     }
+    if (origin)
+        return gf.get_obj_property(origin->substr(clone_lead.size()), prop, value);
     return gf.get_obj_property(obj, prop, value);
 }
 
@@ -200,13 +220,55 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
                                          std::string& script)
 {
     trace("get_obj_action (", obj, ", ", action, ")\n");
+    const std::string* origin = nullptr;
     for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (is_named(it->name, obj) && read_action_record(it->data, action, script)) {
+        if (!is_named(it->name, obj))
+            continue;
+        if (read_action_record(it->data, action, script)) {
             trace("  g_o_a: returning true, \"", script, "\".\n");
             return true;
         }
+        if (is_clone_record(it->data))
+            origin = &it->data;
     }
+    if (origin)
+        return gf.get_obj_action(origin->substr(clone_lead.size()), action, script);
     return gf.get_obj_action(obj, action, script);
+}
+
+std::string keth_implementation::clone_origin(const std::string& obj)
+{
+    for (const PropertyRecord& record : state.props)
+        if (is_named(record.name, obj) && is_clone_record(record.data))
+            return record.data.substr(clone_lead.size());
+    return obj;
+}
+
+// The clone starts with the original's records, after the one that names the block they
+// both answer from; an original without an alias lends the clone its name as one.
+bool keth_implementation::clone_object(const ObjectRecord& original, const std::string& name,
+                                       const std::string& room)
+{
+    const std::string origin = clone_origin(original.name);
+    std::vector<PropertyRecord> records;
+    records.emplace_back(name, std::string(clone_lead) + origin);
+    for (const PropertyRecord& record : state.props)
+        if (is_named(record.name, original.name) && !is_clone_record(record.data))
+            records.emplace_back(name, record.data);
+    if (!has_obj_property(original.name, "alias"))
+        records.emplace_back(name, "properties alias=" + original.name);
+    ObjectRecord copy = original;
+    copy.name = name;
+    copy.parent = room;
+    std::size_t bytes = sizeof(ObjectRecord) + copy.name.size() + copy.parent.size();
+    for (const PropertyRecord& record : records)
+        bytes += record_bytes(record);
+    if (!state.reserve_bytes(bytes))
+        return false;
+    for (PropertyRecord& record : records)
+        state.props.push_back(std::move(record));
+    state.objs.push_back(std::move(copy));
+    return true;
 }
 
 bool keth_implementation::has_obj_action(const std::string& obj, const std::string& action)

@@ -1,5 +1,6 @@
 ' language-types.asl: type blocks with properties and actions, $thisobject$, and the game
-' block's own properties, actions, types and room description; places and "go to".
+' block's own properties, actions, types and room description; places and "go to";
+' clone.
 define game <Types>
 asl-version <350>
 start <armoury>
@@ -19,6 +20,10 @@ property <game; mood=excited>
 action <game; shout> msg <The game shouts louder.>
 }
 command <shout> doaction <game; shout>
+command <forge> {
+clone <sword; sword2>
+msg <A second sword appears.>
+}
 command <nothing> msg <[$thisobject$/$thisobjectname$]>
 end define
 
@@ -27,7 +32,7 @@ ring = twice
 end define
 
 define type <weapon>
-properties <weight=3; heavy=yes>
+properties <weight=3; heavy=yes; take>
 action <swing> msg <You swing the $thisobjectname$ ($thisobject$).>
 end define
 
