@@ -20,7 +20,7 @@ struct StandardMessage {
     bool capfirst;  // the text opens with a pronoun, so its first letter is raised
 };
 
-constexpr std::array<StandardMessage, 25> standard_messages = {{
+constexpr std::array<StandardMessage, 37> standard_messages = {{
     {"badcommand",
      "I don't understand your command. Type HELP for a list of valid commands.", false},
     {"badgo",
@@ -51,6 +51,20 @@ constexpr std::array<StandardMessage, 25> standard_messages = {{
     // Quest 4's: a locked exit without a message of its own; taking what is carried.
     {"locked", "That way is locked.", false},
     {"alreadytaken", "You already have that.", false},
+    // Quest 4's containers. "You open it.", "You close it.", "Done." and "It is already
+    // closed." are Quest's own; the others are Keth's.
+    {"alreadyopen", "It is already open.", false},
+    {"alreadyclosed", "It is already closed.", false},
+    {"cantopen", "You can't open #quest.error.article#.", false},
+    {"cantclose", "You can't close #quest.error.article#.", false},
+    {"defaultopen", "You open #quest.error.article#.", false},
+    {"defaultclose", "You close #quest.error.article#.", false},
+    {"badput", "You can't put that there.", false},
+    {"cantput", "You can't put anything there.", false},
+    {"defaultput", "Done.", false},
+    {"alreadyput", "It is already there.", false},
+    {"cantremove", "You can't take anything out of there.", false},
+    {"defaultremove", "Done.", false},
 }};
 
 const StandardMessage* find_standard_message(const std::string& name)

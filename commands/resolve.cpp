@@ -216,7 +216,10 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
         for (int pass = 0; pass < passes && names.empty(); ++pass) {
             for (size_t ix = 0; ix < state.objs.size(); ++ix) {
                 const std::string name = state.objs[ix].name;
-                const std::string parent = state.objs[ix].parent;
+                // Inside a container, a thing is where the container is, once it can be seen.
+                const std::string parent = gf.containers() && !scope.empty()
+                                               ? visible_place(state.objs[ix].parent)
+                                               : state.objs[ix].parent;
                 bool in_scope = false;
                 for (const std::string& place : scope) {
                     trace("resolve: object '", name, "' in '", parent, "' against '", place,
@@ -319,7 +322,7 @@ bool keth_implementation::match_object(const std::string& text, const std::strin
 }
 
 std::vector<std::vector<std::string>> keth_implementation::list_contents(
-    const std::string& place)
+    const std::string& place, int depth)
 {
     std::vector<std::vector<std::string>> entries;
     for (size_t ix = 0; ix < state.objs.size(); ++ix) {
@@ -334,6 +337,13 @@ std::vector<std::vector<std::string>> keth_implementation::list_contents(
         if (!get_obj_property(name, "displaytype", type))
             type = "object";
         entries.push_back({shown, type});
+        // What the player can see in a container is listed under it, indented.
+        if (gf.containers() && depth < 16 && shows_contents(name)) {
+            for (std::vector<std::string>& inner : list_contents(name, depth + 1)) {
+                inner[0] = "  " + inner[0];
+                entries.push_back(std::move(inner));
+            }
+        }
     }
     return entries;
 }

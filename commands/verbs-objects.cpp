@@ -87,6 +87,9 @@ void keth_implementation::verb_take(const std::vector<std::string>& objects)
         display_error("alreadytaken", obj);
         return;
     }
+    if (in_container(obj) && (has_obj_property(obj, "take") || has_obj_action(obj, "take")) &&
+        !take_out_first(obj))
+        return;
     if (try_obj_action(obj, "take"))
         return;
     std::string text;
@@ -108,6 +111,8 @@ void keth_implementation::verb_take(const std::vector<std::string>& objects)
 void keth_implementation::verb_drop(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
+    if (in_container(obj) && !take_out_first(obj))
+        return;
     if (try_obj_action(obj, "drop"))
         return;
     if (const KethBlock* block = gf.find_by_name("object", obj)) {

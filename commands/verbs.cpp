@@ -15,12 +15,21 @@ using verb_handler = void (keth_implementation::*)(const std::vector<std::string
 struct verb_row {
     std::array<std::string_view, 4> patterns;
     verb_handler run;
+    bool containers = false;  // Quest 4 container commands, from ASL 391 only
 };
 
 using ki = keth_implementation;
 
 // The order is the order of trial: "look at" before "look", "use ... on" before "use".
-constexpr std::array<verb_row, 14> verb_table = {{
+constexpr std::array<verb_row, 20> verb_table = {{
+    {{"take #@first# from #@second#", "get #@first# from #@second#"}, &ki::verb_take_from, true},
+    {{"remove #@first# from #@second#"}, &ki::verb_remove_from, true},
+    {{"put #@first# in #@second#", "put #@first# into #@second#", "put #@first# on #@second#",
+      "put #@first# onto #@second#"},
+     &ki::verb_put, true},
+    {{"add #@first# to #@second#"}, &ki::verb_put, true},
+    {{"open #@object#"}, &ki::verb_open, true},
+    {{"close #@object#"}, &ki::verb_close, true},
     {{"look at #@object#", "look #@object#"}, &ki::verb_look_at},
     {{"examine #@object#", "x #@object#"}, &ki::verb_examine},
     {{"look"}, &ki::verb_look},
@@ -63,6 +72,8 @@ bool keth_implementation::interpret_command(const std::string& command, bool fro
     }
 
     for (const verb_row& row : verb_table) {
+        if (row.containers && !gf.containers())
+            continue;
         if (!row.run) {
             if (try_movement(command))
                 return true;
@@ -112,6 +123,15 @@ void keth_implementation::verb_look_at(const std::vector<std::string>& objects)
         mark_once(obj, "seen");
     if (!try_obj_action(obj, "look") && !try_obj_property(obj, "look"))
         display_error("defaultlook", obj);
+    if (gf.containers())
+        show_contents(obj);
+}
+
+void keth_implementation::look_at_object(const std::string& obj)
+{
+    if (!try_obj_action(obj, "look"))
+        try_obj_property(obj, "look");
+    show_contents(obj);
 }
 
 void keth_implementation::verb_examine(const std::vector<std::string>& objects)
@@ -119,11 +139,12 @@ void keth_implementation::verb_examine(const std::vector<std::string>& objects)
     const std::string& obj = objects.at(0);
     if (gf.quest4())
         mark_once(obj, "seen");
-    if (try_obj_action(obj, "examine") || try_obj_property(obj, "examine") ||
-        try_obj_action(obj, "look") || try_obj_property(obj, "look"))
-        return;
-    // Quest 4 has one default text for looking and examining.
-    display_error(gf.quest4() ? "defaultlook" : "defaultexamine", obj);
+    if (!try_obj_action(obj, "examine") && !try_obj_property(obj, "examine") &&
+        !try_obj_action(obj, "look") && !try_obj_property(obj, "look"))
+        // Quest 4 has one default text for looking and examining.
+        display_error(gf.quest4() ? "defaultlook" : "defaultexamine", obj);
+    if (gf.containers())
+        show_contents(obj);
 }
 
 void keth_implementation::verb_look(const std::vector<std::string>&)

@@ -60,6 +60,9 @@ public:
     bool quest4() const { return asl_version >= quest4_version; }
     // Whether a Quest 4 player may type the start of an object's name ("x rho").
     bool abbreviations = true;
+    // Containers and surfaces came with ASL 391.
+    static constexpr int containers_version = 391;
+    bool containers() const { return asl_version >= containers_version; }
     // Libraries the game includes that were found in no folder, as the game names them.
     std::vector<std::string> missing_libraries;
 

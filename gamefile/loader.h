@@ -24,8 +24,9 @@ bool is_end_define(const std::string& line);
 bool is_define_text(const std::string& line);
 
 // The shorthand and properties keywords of a kind; empty sets for kinds without shorthand.
-reserved_words property_words_for(const std::string& kind);
-reserved_words action_words_for(const std::string& kind);
+// Quest 4 container games (asl_version) read more of an object's tags.
+reserved_words property_words_for(const std::string& kind, int asl_version = 0);
+reserved_words action_words_for(const std::string& kind, int asl_version = 0);
 // The object shorthand words ("look", "alias", ...), which are also an object's property keys.
 bool is_object_property_word(const std::string& word);
 

@@ -23,6 +23,14 @@ constexpr const char* object_action_words[] = {
 // The game block describes every room that has no description of its own.
 constexpr const char* game_words[] = {"description", nullptr};
 constexpr const char* no_words[] = {nullptr};
+// Quest 4 containers (from ASL 391): their tags join the object's, as texts or scripts.
+constexpr const char* container_property_words[] = {
+    "look", "examine", "speak", "take", "alias", "prefix", "suffix", "detail",
+    "displaytype", "gender", "article", "hidden", "invisible", "container", "surface",
+    "transparent", "opened", "parent", "open", "close", "add", "remove", "list", nullptr};
+constexpr const char* container_action_words[] = {
+    "look", "examine", "speak", "take", "gain", "lose", "use", "give", "open", "close", "add",
+    "remove", "list", nullptr};
 
 // The line from pos to its end; "" when pos is past it.
 std::string rest_from(const std::string& line, std::size_t pos)
@@ -68,6 +76,18 @@ std::string normalise_shorthand(const std::string& line, const reserved_words& p
     unsigned ge = fe;
     const std::string g = next_token(line, gs, ge);
 
+    // "list empty" and "list closed": two words naming one tag.
+    if (f == "list" && (g == "empty" || g == "closed") && property_words.has("container")) {
+        unsigned hs = ge;
+        unsigned he = ge;
+        const std::string h = next_token(line, hs, he);
+        const std::string tag = "list " + g;
+        if (h.empty())
+            return "properties <" + tag + ">";
+        if (is_param(h))
+            return "properties <" + tag + "=" + param_contents(h) + ">";
+        return "action <" + tag + "> " + rest_from(line, hs);
+    }
     if (property_words.has(f)) {
         if (g.empty())
             return "properties <" + f + ">";
@@ -92,10 +112,12 @@ bool is_object_property_word(const std::string& word)
     return words.has(word);
 }
 
-reserved_words property_words_for(const std::string& kind)
+reserved_words property_words_for(const std::string& kind, int asl_version)
 {
     if (kind == "room")
         return reserved_words(room_property_words);
+    if (kind == "object" && asl_version >= KethFile::containers_version)
+        return reserved_words(container_property_words);
     if (kind == "object")
         return reserved_words(object_property_words);
     if (kind == "game")
@@ -103,10 +125,12 @@ reserved_words property_words_for(const std::string& kind)
     return reserved_words(no_words);
 }
 
-reserved_words action_words_for(const std::string& kind)
+reserved_words action_words_for(const std::string& kind, int asl_version)
 {
     if (kind == "room")
         return reserved_words(room_action_words);
+    if (kind == "object" && asl_version >= KethFile::containers_version)
+        return reserved_words(container_action_words);
     if (kind == "object")
         return reserved_words(object_action_words);
     if (kind == "game")

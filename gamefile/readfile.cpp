@@ -76,8 +76,8 @@ LineClasses classify_lines(const std::vector<std::string>& lines)
 void build_kind(KethFile& file, const std::vector<std::string>& lines,
                 const LineClasses& classes, const std::string& kind)
 {
-    const reserved_words property_words = property_words_for(kind);
-    const reserved_words action_words = action_words_for(kind);
+    const reserved_words property_words = property_words_for(kind, file.asl_version);
+    const reserved_words action_words = action_words_for(kind, file.asl_version);
     const bool top = kind == "game" || kind == "room";
     int depth = 0;
     std::string outer_kind;

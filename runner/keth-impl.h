@@ -257,7 +257,8 @@ public:
     // abbreviated: the text need only start a name, as Quest 4 players may type it.
     bool match_object(const std::string& text, const std::string& obj, bool exact_names,
                       bool abbreviated = false);
-    std::vector<std::vector<std::string>> list_contents(const std::string& place);
+    // depth: how far inside containers the listing has gone.
+    std::vector<std::vector<std::string>> list_contents(const std::string& place, int depth = 0);
 
     // commands/verbs.cpp
     bool interpret_command(const std::string& command, bool from_exec, bool normal);
@@ -265,6 +266,8 @@ public:
     bool try_obj_action(const std::string& obj, const std::string& action);
     bool try_obj_property(const std::string& obj, const std::string& prop);
     void verb_look_at(const std::vector<std::string>& objects);
+    // Looking at obj after opening it: its own description only, then what it holds.
+    void look_at_object(const std::string& obj);
     void verb_examine(const std::vector<std::string>& objects);
     void verb_look(const std::vector<std::string>& objects);
     void verb_speak(const std::vector<std::string>& objects);
@@ -300,6 +303,35 @@ public:
     bool try_stdverbs_standin(const std::string& command);
     bool run_command_list(const std::string& command);
     bool refuse_common_verb(const std::string& command);
+
+    // commands/containers.cpp (Quest 4 games from ASL 391)
+    bool is_container(const std::string& obj);
+    bool container_open(const std::string& obj);
+    // Open or transparent, looked at, and not hidden: what is inside can be seen.
+    bool shows_contents(const std::string& container);
+    // The room or "inventory" where what sits in parent is seen, following open (or
+    // transparent) containers that have been looked at; "" when a closed one is in the way.
+    std::string visible_place(const std::string& parent);
+    std::vector<std::string> contents_of(const std::string& container);
+    bool contains(const std::string& outer, const std::string& inner);
+    void show_contents(const std::string& container);
+    bool container_reaction(const std::string& container, const std::string& tag,
+                            const std::string& default_message, bool& done);
+    bool remove_from_container(const std::string& thing);
+    bool in_container(const std::string& obj);
+    bool take_out_first(const std::string& obj);
+    std::string article_of(const std::string& obj);
+    void verb_open(const std::vector<std::string>& objects);
+    void verb_close(const std::vector<std::string>& objects);
+    void verb_put(const std::vector<std::string>& objects);
+    void verb_remove_from(const std::vector<std::string>& objects);
+    void verb_take_from(const std::vector<std::string>& objects);
+    void statement_open(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_close(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_add(const std::string& line, unsigned pos, std::string& return_value);
+    void statement_remove(const std::string& line, unsigned pos, std::string& return_value);
+    void container_statement(const std::string& line, unsigned pos, std::string& return_value,
+                             const char* what);
 
     // commands/exits.cpp
     // is_script, when given, is set exactly when the result is an exit's script.

@@ -1,6 +1,7 @@
 // keth-state.cpp: the state records and the initial state built from a loaded game.
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "state/keth-state.h"
@@ -104,6 +105,46 @@ void add_object_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
     }
 }
 
+// Quest 4 objects that start inside or on another: the parent named without regard to case.
+// A chain of parents that comes back to where it began would hide its objects for ever and
+// make every walk up the chain endless; such an object stays in its room.
+void place_contained_objects(KethInterface* gi, const KethFile& gf, std::vector<ObjectRecord>& objs)
+{
+    std::unordered_map<std::string, std::size_t> by_lower;
+    for (std::size_t i = 0; i < objs.size(); ++i)
+        by_lower.emplace(lcase(objs[i].name), i);
+    std::vector<std::string> rooms(objs.size());
+    for (std::size_t i = 0; i < objs.size(); ++i) {
+        rooms[i] = objs[i].parent;
+        std::string parent;
+        if (objs[i].name.empty() || !gf.find_by_name("object", objs[i].name) ||
+            !gf.get_obj_property(objs[i].name, "parent", parent) || trim(parent).empty())
+            continue;
+        auto it = by_lower.find(lcase(trim(parent)));
+        if (it == by_lower.end()) {
+            gi->debug_print("Object " + objs[i].name + " has the parent " + parent +
+                            ", which is no object");
+            continue;
+        }
+        objs[i].parent = objs[it->second].name;
+    }
+    for (std::size_t i = 0; i < objs.size(); ++i) {
+        std::string at = objs[i].parent;
+        for (std::size_t steps = 0; steps <= objs.size(); ++steps) {
+            auto it = by_lower.find(lcase(at));
+            if (it == by_lower.end() || !gf.find_by_name("object", objs[it->second].name))
+                break;
+            if (it->second == i) {
+                gi->debug_print("Object " + objs[i].name +
+                                " is inside itself through its parents; it stays in its room");
+                objs[i].parent = rooms[i];
+                break;
+            }
+            at = objs[it->second].parent;
+        }
+    }
+}
+
 TimerRecord read_timer(KethInterface* gi, const KethBlock& block)
 {
     std::string interval;
@@ -198,6 +239,8 @@ KethState::KethState(KethInterface* gi, const KethFile& gf)
     add_room_records(gf, objs);
     trace("KethState::KethState() done setting rooms\n");
     add_object_records(gf, objs);
+    if (gf.containers())
+        place_contained_objects(gi, gf, objs);
     trace("KethState::KethState() done setting objects\n");
     add_timer_records(gi, gf, timers);
     trace("KethState::KethState() done with timers\n");
