@@ -102,8 +102,7 @@ void keth_implementation::verb_take(const std::vector<std::string>& objects)
     else
         display_error("defaulttake", obj);
     move(obj, "inventory");
-    if (!try_obj_action(obj, "gain"))
-        try_obj_property(obj, "gain");
+    try_obj_reaction(obj, "gain");
 }
 
 // Anything in reach can be dropped, carried or not. Only the object's own block is read

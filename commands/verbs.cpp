@@ -116,6 +116,11 @@ bool keth_implementation::try_obj_property(const std::string& obj, const std::st
     return true;
 }
 
+bool keth_implementation::try_obj_reaction(const std::string& obj, const std::string& name)
+{
+    return try_obj_action(obj, name) || try_obj_property(obj, name);
+}
+
 void keth_implementation::verb_look_at(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);

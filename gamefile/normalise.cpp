@@ -32,12 +32,6 @@ constexpr const char* container_action_words[] = {
     "look", "examine", "speak", "take", "gain", "lose", "use", "give", "open", "close", "add",
     "remove", "list", nullptr};
 
-// The line from pos to its end; "" when pos is past it.
-std::string rest_from(const std::string& line, std::size_t pos)
-{
-    return pos < line.size() ? line.substr(pos) : std::string();
-}
-
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
 std::string normalise_use_give(const std::string& line, const std::string& verb,
@@ -50,20 +44,20 @@ std::string normalise_use_give(const std::string& line, const std::string& verb,
         unsigned he = ge;
         std::string h = next_token(line, hs, he);
         if (h == "anything")
-            return "action <" + verb + " " + prep + " anything> " + rest_from(line, he + skip);
+            return "action <" + verb + " " + prep + " anything> " + line_from(line, he + skip);
         if (is_param(h)) {
             return "action <" + verb + " " + prep + " " + param_contents(h) + "> " +
-                   rest_from(line, he + skip);
+                   line_from(line, he + skip);
         }
         if (verb == "give")
             trace("Error handling '", line, "'\n");
         return "ERROR: " + line;
     }
     if (g == "anything")
-        return "action <" + verb + " anything> " + rest_from(line, ge + skip);
+        return "action <" + verb + " anything> " + line_from(line, ge + skip);
     if (is_param(g))
-        return "action <" + verb + " " + param_contents(g) + "> " + rest_from(line, ge + skip);
-    return "action <" + verb + "> " + rest_from(line, gs);
+        return "action <" + verb + " " + param_contents(g) + "> " + line_from(line, ge + skip);
+    return "action <" + verb + "> " + line_from(line, gs);
 }
 
 std::string normalise_shorthand(const std::string& line, const reserved_words& property_words,
@@ -99,7 +93,7 @@ std::string normalise_shorthand(const std::string& line, const reserved_words& p
             return normalise_use_give(line, "use", "on", g, gs, ge);
         if (f == "give")
             return normalise_use_give(line, "give", "to", g, gs, ge);
-        return "action <" + f + "> " + rest_from(line, gs);
+        return "action <" + f + "> " + line_from(line, gs);
     }
     return line;
 }
@@ -169,6 +163,6 @@ void normalise_quest4_game(KethBlock& game)
         unsigned ns = ts;
         unsigned ne = te;
         if (first == "game" && is_param(next_token(line, ns, ne)))
-            line = "game version " + rest_from(line, ns);
+            line = "game version " + line_from(line, ns);
     }
 }

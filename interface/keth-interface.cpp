@@ -1,9 +1,9 @@
 // keth-interface.cpp: the default behaviour of the presentation interface.
 #include "interface/keth-interface.h"
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
+
+#include "util/keth-util.h"
 
 int KethInterface::set_style(const KethFontStyle&)
 {
@@ -80,11 +80,5 @@ void KethInterface::set_default_font(const std::string& name)
 
 void KethInterface::set_default_font_size(const std::string& text)
 {
-    // atoi's reading, saturated instead of overflowing.
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value < INT_MIN)
-        value = INT_MIN;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    default_font_size = static_cast<unsigned>(static_cast<int>(value));
+    default_font_size = static_cast<unsigned>(parse_int(text));
 }

@@ -150,8 +150,6 @@ public:
     void statement_show(const std::string& line, unsigned pos, std::string& return_value);
     void statement_timeroff(const std::string& line, unsigned pos, std::string& return_value);
     void statement_timeron(const std::string& line, unsigned pos, std::string& return_value);
-    // Runs the object's action, else prints its property: the "gain" and "lose" reactions.
-    void react_to_transfer(const std::string& obj, const std::string& what);
 
     // script/statements-exits.cpp
     void statement_destroy(const std::string& line, unsigned pos, std::string& return_value);
@@ -265,6 +263,8 @@ public:
     // Run the object's action, or print its property, when it has one; false otherwise.
     bool try_obj_action(const std::string& obj, const std::string& action);
     bool try_obj_property(const std::string& obj, const std::string& prop);
+    // The action of that name, else the property: "gain", "lose" and the like.
+    bool try_obj_reaction(const std::string& obj, const std::string& name);
     void verb_look_at(const std::vector<std::string>& objects);
     // Looking at obj after opening it: its own description only, then what it holds.
     void look_at_object(const std::string& obj);

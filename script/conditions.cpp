@@ -9,6 +9,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "script/keyword-table.h"
 #include "script/statement-text.h"
 #include "state/record-lookup.h"
 #include "util/keth-util.h"
@@ -38,23 +39,12 @@ constexpr std::array condition_table{
     condition_entry{"real", &K::condition_real},
 };
 
-constexpr bool is_sorted_table()
-{
-    for (std::size_t i = 1; i < condition_table.size(); ++i)
-        if (!(condition_table[i - 1].keyword < condition_table[i].keyword))
-            return false;
-    return true;
-}
-static_assert(is_sorted_table(), "condition_table must stay sorted by keyword");
+static_assert(is_sorted_by_keyword(condition_table), "condition_table must stay sorted");
 
 condition_handler find_condition(std::string_view keyword)
 {
-    auto it = std::lower_bound(
-        condition_table.begin(), condition_table.end(), keyword,
-        [](const condition_entry& entry, std::string_view key) { return entry.keyword < key; });
-    if (it == condition_table.end() || it->keyword != keyword)
-        return nullptr;
-    return it->handler;
+    const condition_entry* row = find_keyword(condition_table, keyword);
+    return row ? row->handler : nullptr;
 }
 
 template <class... Pieces>

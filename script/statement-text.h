@@ -2,7 +2,6 @@
 // traces and diagnostics, and the nesting guard.
 #pragma once
 
-#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,12 +9,6 @@
 #include "interface/report.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
-
-// The text from pos to the end of the line; empty past the end, never an error.
-inline std::string line_from(const std::string& line, unsigned pos)
-{
-    return pos < line.size() ? line.substr(pos) : std::string();
-}
 
 // The text between from and to, clamped to the line; empty when they cross.
 inline std::string line_between(const std::string& line, unsigned from, unsigned to)
@@ -35,15 +28,6 @@ inline std::string next_after(const std::string& line, unsigned& pos)
 {
     unsigned start = 0;
     return next_token(line, start, pos);
-}
-
-inline int saturate_int(long long value)
-{
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 // Counts one level of nesting for as long as it lives, however the statement ends.

@@ -1,5 +1,6 @@
 // statements-flow.cpp: if, repeat, both for loops, choose, and the statements that run
 // other script: do, doaction, exec, goto and return.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,6 @@
 #include "util/keth-util.h"
 
 namespace {
-
-int count_braces(const std::string& tok)
-{
-    int depth = 0;
-    for (char c : tok) {
-        if (c == '{')
-            ++depth;
-        else if (c == '}')
-            --depth;
-    }
-    return depth;
-}
 
 // Where the words of an if statement stand. The scan runs in its own frame, so that the
 // then-part, which may nest hundreds deep, does not carry its tokens.
@@ -50,10 +39,10 @@ struct if_parts {
     parts.then_start = tok_end + 1;
     parts.else_word = static_cast<unsigned>(line.size());
 
-    int depth = 0;
+    std::int64_t depth = 0;
     for (tok = next_token(line, tok_start, tok_end); !tok.empty();
          tok = next_token(line, tok_start, tok_end)) {
-        depth += count_braces(tok);
+        depth += brace_balance(tok);
         if (depth == 0 && tok == "else") {
             parts.has_else = true;
             parts.else_word = tok_start;
@@ -170,7 +159,7 @@ void keth_implementation::for_count(const std::string& line, const std::string& 
     set_ivar(name, parse_int(pieces[1]));
     while (statement_budget != 0 && get_ivar(name) < end) {
         run_script(body);
-        set_ivar(name, saturate_int(static_cast<long long>(get_ivar(name)) + step));
+        set_ivar(name, clamp_int(static_cast<std::int64_t>(get_ivar(name)) + step));
     }
 }
 

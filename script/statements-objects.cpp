@@ -99,15 +99,6 @@ void keth_implementation::statement_flag(const std::string& line, unsigned pos, 
     set_obj_property("game", word == "on" ? name : "not " + name);
 }
 
-void keth_implementation::react_to_transfer(const std::string& obj, const std::string& what)
-{
-    std::string text;
-    if (get_obj_action(obj, what, text))
-        run_obj_action(obj, text);
-    else if (get_obj_property(obj, what, text))
-        gi->print_formatted(text, true);
-}
-
 void keth_implementation::statement_give(const std::string& line, unsigned pos, std::string&)
 {
     std::string tok = next_after(line, pos);
@@ -115,7 +106,7 @@ void keth_implementation::statement_give(const std::string& line, unsigned pos, 
         return report(gi, "Expected parameter after give in ", line);
     std::string obj = eval_param(tok);
     move(obj, "inventory");
-    react_to_transfer(obj, "gain");
+    try_obj_reaction(obj, "gain");
 }
 
 // Only an object that leaves the inventory reacts; one dropped from elsewhere just moves.
@@ -128,7 +119,7 @@ void keth_implementation::statement_lose(const std::string& line, unsigned pos, 
     bool was_carried = get_obj_parent(obj) == "inventory";
     move(obj, state.location);
     if (was_carried)
-        react_to_transfer(obj, "lose");
+        try_obj_reaction(obj, "lose");
 }
 
 void keth_implementation::statement_move(const std::string& line, unsigned pos, std::string&)

@@ -43,7 +43,7 @@ void keth_implementation::add_to_ivar(const std::string& line, unsigned pos, int
     semicolon_split split = split_semicolon(eval_param(tok));
     long long amount = split.found ? eval_int(split.right) : 1;
     long long sum = get_ivar(split.left) + sign * amount;
-    set_ivar(split.left, saturate_int(sum));
+    set_ivar(split.left, clamp_int(sum));
 }
 
 void keth_implementation::statement_enter(const std::string& line, unsigned pos, std::string&)
@@ -59,33 +59,31 @@ void keth_implementation::statement_enter(const std::string& line, unsigned pos,
 // has no record of its own and takes the kind of its array.
 void keth_implementation::statement_set(const std::string& line, unsigned pos, std::string&)
 {
-    std::string tok = next_after(line, pos);
+    unsigned after = pos;
+    std::string tok = next_after(line, after);
     if (tok == "interval")
-        return set_interval(line, pos);
+        return set_interval(line, after);
     var_kind kind = var_kind::Unknown;
     if (tok == "string" || tok == "numeric") {
         kind = tok == "string" ? var_kind::String : var_kind::Numeric;
-        tok = next_after(line, pos);
+        pos = after;
     }
-    if (!is_param(tok))
-        return report(gi, "Expected parameter in ", line);
-    if (param_contents(tok).find(';') == std::string::npos)
-        return report(gi, "Only one expression in set in ", line);
-
-    semicolon_split split = split_semicolon(eval_param(tok));
+    std::optional<semicolon_split> split = assignment_operands(line, pos);
+    if (!split)
+        return;
     if (kind == var_kind::Unknown) {
-        const std::string array = array_name(split.left);
+        const std::string array = array_name(split->left);
         if (find_record(state.ivars, array))
             kind = var_kind::Numeric;
         else if (find_record(state.svars, array))
             kind = var_kind::String;
         else
-            return report(gi, "Undefined variable ", split.left, " in ", line);
+            return report(gi, "Undefined variable ", split->left, " in ", line);
     }
     if (kind == var_kind::String)
-        set_svar(split.left, strip_brackets(split.right));
+        set_svar(split->left, strip_brackets(split->right));
     else
-        set_ivar(split.left, eval_int(split.right));
+        set_ivar(split->left, eval_int(split->right));
 }
 
 void keth_implementation::set_interval(const std::string& line, unsigned pos)
@@ -103,8 +101,7 @@ void keth_implementation::set_interval(const std::string& line, unsigned pos)
     timer->interval = static_cast<unsigned>(parse_int(split.right));
 }
 
-
-// setstring and setvar read <name; value> alike; nothing when the line is refused.
+// set, setstring and setvar read <name; value> alike; nothing when the line is refused.
 std::optional<semicolon_split> keth_implementation::assignment_operands(const std::string& line,
                                                                         unsigned pos)
 {

@@ -7,6 +7,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "script/keyword-table.h"
 #include "script/statement-text.h"
 #include "util/keth-util.h"
 
@@ -110,23 +111,12 @@ constexpr std::array statement_table{
     statement_entry{"with", &K::statement_unrecognized},
 };
 
-constexpr bool is_sorted_table()
-{
-    for (std::size_t i = 1; i < statement_table.size(); ++i)
-        if (!(statement_table[i - 1].keyword < statement_table[i].keyword))
-            return false;
-    return true;
-}
-static_assert(is_sorted_table(), "statement_table must stay sorted by keyword");
+static_assert(is_sorted_by_keyword(statement_table), "statement_table must stay sorted");
 
 statement_handler find_statement(std::string_view keyword)
 {
-    auto it = std::lower_bound(
-        statement_table.begin(), statement_table.end(), keyword,
-        [](const statement_entry& entry, std::string_view key) { return entry.keyword < key; });
-    if (it == statement_table.end() || it->keyword != keyword)
-        return &K::statement_unrecognized;
-    return it->handler;
+    const statement_entry* row = find_keyword(statement_table, keyword);
+    return row ? row->handler : &K::statement_unrecognized;
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 #include "util/keth-assert.h"
 
-namespace {
-
 int clamp_int(std::int64_t n)
 {
     if (n > INT_MAX)
@@ -20,6 +18,8 @@ int clamp_int(std::int64_t n)
         return INT_MIN;
     return static_cast<int>(n);
 }
+
+namespace {
 
 // Reads the digit run at pos, leaving pos after it. Saturates rather than overflows: a
 // game that writes a twelve-digit number gets the largest int, not garbage.
@@ -265,14 +265,24 @@ int brace_depth(const std::string& s, int depth)
         if (pos == std::string::npos)
             return 0;
     }
-    std::int64_t result = depth;
-    for (; pos < s.size(); ++pos) {
-        if (s[pos] == '{')
-            ++result;
-        else if (s[pos] == '}')
-            --result;
+    return clamp_int(depth + brace_balance(std::string_view(s).substr(pos)));
+}
+
+std::int64_t brace_balance(std::string_view s)
+{
+    std::int64_t balance = 0;
+    for (char c : s) {
+        if (c == '{')
+            ++balance;
+        else if (c == '}')
+            --balance;
     }
-    return clamp_int(result);
+    return balance;
+}
+
+std::string line_from(const std::string& line, std::size_t pos)
+{
+    return pos < line.size() ? line.substr(pos) : std::string();
 }
 
 int eval_int(const std::string& s)

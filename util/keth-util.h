@@ -1,6 +1,7 @@
 // keth-util.h: the token scanner, parameter syntax and small string helpers for game text.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ std::vector<std::string> split_f_args(const std::string& s);
 
 bool braces_balanced(const std::string& s);
 int brace_depth(const std::string& s, int depth);
+// Opening braces less closing ones, wherever they stand.
+std::int64_t brace_balance(std::string_view s);
+
+// The text from pos to the end of the line; empty past the end, never an error.
+std::string line_from(const std::string& line, std::size_t pos);
 
 // One operator at most: "12 * 3". A zero divisor gives 0; results and over-long digit
 // runs saturate at the int range.
@@ -47,6 +53,8 @@ int eval_int(const std::string& s);
 // A leading decimal integer as atoi reads it (blanks, optional sign, digits; 0 if none),
 // saturated at the int range instead of overflowing.
 int parse_int(const std::string& s);
+// n held to the int range.
+int clamp_int(std::int64_t n);
 std::string string_int(int n);
 
 std::string lcase(const std::string& s);

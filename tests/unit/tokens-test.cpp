@@ -281,6 +281,13 @@ TEST(Tokens, Braces)
     EXPECT_EQ(brace_depth("{ {", 0), 2);
     EXPECT_EQ(brace_depth("{", INT_MAX), INT_MAX);
     EXPECT_EQ(brace_depth("}", INT_MIN), INT_MIN);
+
+    // Unlike brace_depth at depth 0, the balance counts a leading "}" too: an else after
+    // "}" in an if's tokens is not at the top level.
+    EXPECT_EQ(brace_balance("} {"), 0);
+    EXPECT_EQ(brace_balance("}"), -1);
+    EXPECT_EQ(brace_balance("{{}"), 1);
+    EXPECT_EQ(brace_balance(""), 0);
 }
 
 struct IntCase {
