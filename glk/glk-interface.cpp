@@ -35,12 +35,12 @@ std::string KethGlkInterface::get_file(const std::string& filename)
 
 int KethGlkInterface::set_foreground(const std::string& color)
 {
-    return color.empty() ? 0 : 1;
+    return colour_status(color);
 }
 
 int KethGlkInterface::set_background(const std::string& color)
 {
-    return color.empty() ? 0 : 1;
+    return colour_status(color);
 }
 
 unsigned KethGlkInterface::make_choice(const std::string& question,
@@ -54,11 +54,7 @@ unsigned KethGlkInterface::make_choice(const std::string& question,
     int count = static_cast<int>(choices.size());
     // Ticks that arrive while the menu waits are dropped: the engine is inside a turn.
     std::string typed = story_read_line("Choose [1-" + std::to_string(count) + "]> ", nullptr);
-    int value = parse_int(typed);
-    if (value < 1)
-        value = 1;
-    if (value > count)
-        value = count;
+    int value = clamp_choice(parse_int(typed), count);
     print_normal("Chosen: " + std::to_string(value) + "\n");
     return static_cast<unsigned>(value - 1);
 }

@@ -82,3 +82,15 @@ void KethInterface::set_default_font_size(const std::string& text)
 {
     default_font_size = static_cast<unsigned>(parse_int(text));
 }
+
+int clamp_choice(int typed, int count)
+{
+    if (typed > count)
+        typed = count;
+    return typed < 1 ? 1 : typed;
+}
+
+int colour_status(const std::string& color)
+{
+    return color.empty() ? 0 : 1;
+}

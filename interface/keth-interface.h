@@ -55,3 +55,9 @@ public:
     // Prints text carrying |-markup codes; a final line break when newline is set.
     void print_formatted(const std::string& text, bool newline);
 };
+
+// For the front ends. The 1-based answer to a menu of count choices: what is out of range
+// takes the nearest end.
+int clamp_choice(int typed, int count);
+// What set_foreground and set_background return where colours are not shown: 1 for a colour.
+int colour_status(const std::string& color);

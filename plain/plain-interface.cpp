@@ -159,12 +159,12 @@ int KethPlainInterface::clear_screen()
 
 int KethPlainInterface::set_foreground(const std::string& color)
 {
-    return color.empty() ? 0 : 1;
+    return colour_status(color);
 }
 
 int KethPlainInterface::set_background(const std::string& color)
 {
-    return color.empty() ? 0 : 1;
+    return colour_status(color);
 }
 
 unsigned KethPlainInterface::make_choice(const std::string& question,
@@ -179,11 +179,7 @@ unsigned KethPlainInterface::make_choice(const std::string& question,
     write("Choose [1-" + std::to_string(count) + "]> ");
     std::string line;
     bool answered = read_typed_line(line);
-    int value = answered ? parse_int(line) : 1;
-    if (value < 1)
-        value = 1;
-    if (value > count)
-        value = count;
+    int value = clamp_choice(answered ? parse_int(line) : 1, count);
     write("Chosen: " + std::to_string(value) + "\n");
     if (!answered)
         note_asked_after_end();

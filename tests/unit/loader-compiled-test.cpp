@@ -1,5 +1,6 @@
 // loader-compiled-test.cpp: compiled games decoded from bytes written by the test encoder.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST(LoaderCompiled, EveryKeywordByte)
             << "byte " << b;
     }
     EXPECT_EQ(words, 182u);
+}
+
+// The encoder writes from the decoder's own table, so these codes, taken from the compiler's
+// table by hand, are what checks the table itself: both ends, both halves, the misspelt
+// entry, a word with two codes and Quest 4's additions.
+TEST(LoaderCompiled, KeywordCodesPinnedByHand)
+{
+    const std::pair<int, const char*> pinned[] = {
+        {0x01, "game"}, {0x08, "define"}, {0x09, "end"}, {0x0B, "asl-version"},
+        {0x26, "collecatbles"}, {0x58, "timer"}, {0x5E, "singleplayer"}, {0x97, "if"},
+        {0x9A, "else"}, {0x9F, "msg"}, {0xB9, "or"}, {0xCD, "exit"}, {0xDF, "shellexe"},
+        {0xE7, "inc"}, {0xED, "onload"}, {0x60, "verb"}, {0x70, "locked"}, {0xF5, "unlock"},
+    };
+    for (const auto& [code, word] : pinned)
+        EXPECT_EQ(qcgf_keyword_code(word), code) << word;
+    EXPECT_EQ(qcgf_table_word(0x0C), "game");
     EXPECT_EQ(decoded(compiled("\x26")), Lines{"collecatbles "});
 }
 
