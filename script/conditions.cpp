@@ -19,10 +19,7 @@ namespace {
 using condition_handler = bool (keth_implementation::*)(const std::string&, unsigned,
                                                         unsigned);
 
-struct condition_entry {
-    std::string_view keyword;
-    condition_handler handler;
-};
+using condition_entry = keyword_row<condition_handler>;
 
 using K = keth_implementation;
 

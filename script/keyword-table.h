@@ -1,11 +1,17 @@
 // keyword-table.h: the lookup of a handler table sorted by keyword (statements, conditions).
-// Use: a constexpr std::array of rows with a std::string_view `keyword`, in keyword order,
-// checked by static_assert(is_sorted_by_keyword(table)); find_keyword(table, word) is the row.
+// Use: a constexpr std::array of keyword_row (or rows with a string_view `keyword`) in keyword
+// order, checked by static_assert(is_sorted_by_keyword(table)); find_keyword(table, word).
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+
+template <class Handler>
+struct keyword_row {
+    std::string_view keyword;
+    Handler handler;
+};
 
 template <class Table>
 constexpr bool is_sorted_by_keyword(const Table& table)

@@ -24,10 +24,7 @@ constexpr int max_script_depth = 800;
 using statement_handler = void (keth_implementation::*)(const std::string&, unsigned,
                                                         std::string&);
 
-struct statement_entry {
-    std::string_view keyword;
-    statement_handler handler;
-};
+using statement_entry = keyword_row<statement_handler>;
 
 using K = keth_implementation;
 
