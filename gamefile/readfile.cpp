@@ -10,6 +10,7 @@
 #include "gamefile/include.h"
 #include "gamefile/loader.h"
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-assert.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
@@ -144,10 +145,10 @@ IncludeOutcome include_libraries(KethInterface* gi, const std::string& filename,
         std::string searched;
         for (const std::string& folder : folders)
             searched += (searched.empty() ? "" : ", ") + folder;
-        gi->debug_print("Library " + name + " was not found; searched " + searched);
+        report(gi, "Library ", name, " was not found; searched ", searched);
     }
     for (const std::string& note : merged.notes)
-        gi->debug_print(note);
+        report(gi, note);
     return merged;
 }
 
