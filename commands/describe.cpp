@@ -7,6 +7,7 @@
 
 #include "commands/directions.h"
 #include "interface/keth-interface.h"
+#include "util/keth-util.h"
 
 namespace {
 
@@ -25,6 +26,18 @@ std::string join_list(const std::vector<std::string>& items, const std::string& 
 std::string bold(const std::string& text)
 {
     return "|b" + text + "|xb";
+}
+
+// Quest's first line: an indescription ending in ":" leads in to the room's name, one
+// without a colon stands alone, and the line ends with a full stop.
+std::string quest_room_line(const std::string& indescription, bool has_indescription,
+                            const std::string& room)
+{
+    std::string lead_in = has_indescription ? trim(indescription) : "You are in:";
+    if (lead_in.empty() || lead_in.back() != ':')
+        return indescription;
+    lead_in.pop_back();
+    return lead_in + " " + room + ".";
 }
 
 }  // namespace
@@ -129,9 +142,14 @@ void keth_implementation::describe_room()
         return gi->print_formatted(text, true);
 
     std::string lead_in;
-    if (!get_obj_property(room, "indescription", lead_in))
-        lead_in = "You are in";
-    gi->print_formatted(lead_in + " " + get_svar("quest.formatroom"), true);
+    bool has_lead_in = get_obj_property(room, "indescription", lead_in);
+    if (settings.quest_rules)
+        gi->print_formatted(quest_room_line(lead_in, has_lead_in, get_svar("quest.formatroom")),
+                            true);
+    else
+        gi->print_formatted((has_lead_in ? lead_in : "You are in") + " " +
+                                get_svar("quest.formatroom"),
+                            true);
     if (!get_svar("quest.formatobjects").empty())
         print_eval("There is #quest.formatobjects# here.");
     std::string out = get_svar("quest.doorways.out");

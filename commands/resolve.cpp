@@ -229,7 +229,11 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
                 }
                 if (!in_scope || has_obj_property(name, "hidden"))
                     continue;
-                if (!match_object(binding.var_text, name, exact_names, pass == 1))
+                // Quest ignores a "the" that the player puts before a name.
+                const bool abbreviated = pass == 1;
+                if (!match_object(binding.var_text, name, exact_names, abbreviated) &&
+                    !(settings.quest_rules && istarts_with(binding.var_text, "the ") &&
+                      match_object(binding.var_text.substr(4), name, exact_names, abbreviated)))
                     continue;
                 std::string shown;
                 if (!get_obj_property(name, "detail", shown) &&
@@ -240,7 +244,8 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
                 printed.push_back(shown);
             }
         }
-        if (names.empty() && gf.quest4()) {
+        // Quest answers with its standard message, which the game may have replaced.
+        if (names.empty() && (gf.quest4() || settings.quest_rules)) {
             set_svar("quest.error.object", binding.var_text);
             display_error("badthing", "");
             result = false;

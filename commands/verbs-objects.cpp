@@ -64,7 +64,9 @@ void keth_implementation::verb_use_on(const std::vector<std::string>& objects)
         display_error("noitem", first);
         return;
     }
-    if (!run_pair_actions(first, second, "use", "on", "quest.use.object"))
+    // Quest's games read the other object's name from quest.use.object.name.
+    const char* variable = settings.quest_rules ? "quest.use.object.name" : "quest.use.object";
+    if (!run_pair_actions(first, second, "use", "on", variable))
         display_error("defaultuse", "");
 }
 

@@ -1,4 +1,5 @@
 // verbs.cpp: interpreting a command: the game's own commands, then the built-in verb table.
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -16,6 +17,7 @@ struct verb_row {
     std::array<std::string_view, 4> patterns;
     verb_handler run;
     bool containers = false;  // Quest 4 container commands, from ASL 391 only
+    std::string_view quest_pattern = {};  // one more that Quest's own rules accept
 };
 
 using ki = keth_implementation;
@@ -32,7 +34,7 @@ constexpr std::array<verb_row, 20> verb_table = {{
     {{"close #@object#"}, &ki::verb_close, true},
     {{"look at #@object#", "look #@object#"}, &ki::verb_look_at},
     {{"examine #@object#", "x #@object#"}, &ki::verb_examine},
-    {{"look"}, &ki::verb_look},
+    {{"look"}, &ki::verb_look, "l"},
     {{"give #@first# to #@second#"}, &ki::verb_give},
     {{"use #@first# on #@second#", "use #@first# with #@second#"}, &ki::verb_use_on},
     {{"use #@first#"}, &ki::verb_use},
@@ -79,9 +81,13 @@ bool keth_implementation::interpret_command(const std::string& command, bool fro
                 return true;
             continue;
         }
-        for (std::string_view pattern : row.patterns) {
+        std::array<std::string_view, 5> patterns{};
+        std::copy(row.patterns.begin(), row.patterns.end(), patterns.begin());
+        if (settings.quest_rules)
+            patterns.back() = row.quest_pattern;
+        for (std::string_view pattern : patterns) {
             if (pattern.empty())
-                break;
+                continue;
             match_rv result = match_command(command, std::string(pattern));
             if (!result)
                 continue;
@@ -160,6 +166,10 @@ void keth_implementation::verb_look(const std::vector<std::string>&)
 void keth_implementation::verb_speak(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
-    if (!try_obj_action(obj, "speak"))
-        display_error("defaultspeak", obj);
+    if (try_obj_action(obj, "speak"))
+        return;
+    // Quest prints an object's speak text, as it is, before the standard answer.
+    if (settings.quest_rules && try_obj_property(obj, "speak"))
+        return;
+    display_error("defaultspeak", obj);
 }

@@ -8,6 +8,8 @@
 #include "gamefile/kethfile.h"
 #include "gamefile/loader.h"
 
+#include "gamefile/loader.h"
+
 #include "util/keth-assert.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
@@ -254,7 +256,9 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
         unsigned ts = 0;
         unsigned te = 0;
         const std::string first = first_token(line, ts, te);
-        if (first != "type" && first != "properties")
+        // A whole text tag, as the loader keeps it under Quest's rules.
+        const bool text_tag = quest_rules && first == prop && is_text_tag(first);
+        if (first != "type" && first != "properties" && !text_tag)
             continue;
         const std::string param = next_token(line, ts, te);
         if (!is_param(param)) {
@@ -266,6 +270,11 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
         }
         if (first == "type") {
             get_type_property(param_contents(param), prop, found, value);
+            continue;
+        }
+        if (text_tag) {
+            found = true;
+            value = param_contents(param);
             continue;
         }
         for (const std::string& item : split_param(param_contents(param)))

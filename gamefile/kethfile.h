@@ -65,10 +65,12 @@ public:
     bool containers() const { return asl_version >= containers_version; }
     // Libraries the game includes that were found in no folder, as the game names them.
     std::vector<std::string> missing_libraries;
+    // Read and answered as Quest itself does where its rules differ (the engine's setting).
+    bool quest_rules = false;
 
     KethFile() = default;
     // Builds every block from preprocessed (or decoded) lines; throws KethError.
-    explicit KethFile(const std::vector<std::string>& lines);
+    explicit KethFile(const std::vector<std::string>& lines, bool quest_rules = false);
 
     unsigned block_count(const std::string& kind) const;
     // Requires index < block_count(kind): callers check first.

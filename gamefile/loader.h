@@ -33,6 +33,9 @@ bool is_object_property_word(const std::string& word);
 // Rewrites "if (a = b)" and its "and"/"or" companions into the is form.
 std::string rewrite_conditions(const std::string& line);
 
+// look, examine, speak and the other tags whose value is a single text.
+bool is_text_tag(const std::string& word);
+
 // Normalises one body line into canonical property and action lines appended to out.
 // Expands static references against file; their failures are thrown as KethError.
 void normalise_line(const KethFile& file, const std::string& line,

@@ -1,4 +1,6 @@
 // normalise.cpp: shorthand room and object lines rewritten as canonical properties and actions.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ constexpr const char* container_property_words[] = {
 constexpr const char* container_action_words[] = {
     "look", "examine", "speak", "take", "gain", "lose", "use", "give", "open", "close", "add",
     "remove", "list", nullptr};
+// Tags whose value is one text, where Quest reads a ";" as punctuation.
+constexpr const char* text_tag_words[] = {
+    "look", "examine", "speak", "take", "prefix", "suffix", "detail", "description",
+    "indescription"};
 
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
@@ -106,6 +112,12 @@ bool is_object_property_word(const std::string& word)
     return words.has(word);
 }
 
+bool is_text_tag(const std::string& word)
+{
+    return std::find(std::begin(text_tag_words), std::end(text_tag_words), word) !=
+           std::end(text_tag_words);
+}
+
 reserved_words property_words_for(const std::string& kind, int asl_version)
 {
     if (kind == "room")
@@ -136,9 +148,18 @@ void normalise_line(const KethFile& file, const std::string& line,
                     const reserved_words& property_words, const reserved_words& action_words,
                     std::vector<std::string>& out)
 {
-    const std::string canonical = normalise_shorthand(line, property_words, action_words);
     unsigned ts = 0;
     unsigned te = 0;
+    const std::string word = first_token(line, ts, te);
+    const std::string text = next_token(line, ts, te);
+    // Under Quest's rules the tag stays whole, not split at its semicolons into properties.
+    if (file.quest_rules && property_words.has(word) && is_text_tag(word) && is_param(text)) {
+        out.push_back(word + " <" + file.eval_static_refs(param_contents(text)) + ">");
+        return;
+    }
+    const std::string canonical = normalise_shorthand(line, property_words, action_words);
+    ts = 0;
+    te = 0;
     if (first_token(canonical, ts, te) != "properties") {
         out.push_back(canonical);
         return;

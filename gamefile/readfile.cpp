@@ -202,7 +202,7 @@ bool is_define_text(const std::string& line)
 }
 
 KethFile load_game_file(KethInterface* gi, const std::string& filename,
-                        const std::vector<std::string>& library_path)
+                        const std::vector<std::string>& library_path, bool quest_rules)
 {
     std::string text = gi->get_file(filename);
     if (text.empty())
@@ -226,7 +226,7 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
         return file;
     }
     trace("File load was ", "success", "\n");
-    return KethFile(lines);
+    return KethFile(lines, quest_rules);
 }
 
 std::vector<std::string> split_lines(const std::string& text)
@@ -256,7 +256,8 @@ std::vector<std::string> split_lines(const std::string& text)
     return lines;
 }
 
-KethFile::KethFile(const std::vector<std::string>& lines)
+KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules)
+    : quest_rules(quest_rules)
 {
     const LineClasses classes = classify_lines(lines);
     for (const char* kind : block_types) {

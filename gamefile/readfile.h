@@ -12,7 +12,8 @@ class KethInterface;
 // every loading error is thrown as a KethError carrying its message.
 // Included libraries are looked for in the game's folder, then in library_path's folders.
 KethFile load_game_file(KethInterface* gi, const std::string& filename,
-                        const std::vector<std::string>& library_path = {});
+                        const std::vector<std::string>& library_path = {},
+                        bool quest_rules = false);
 
 std::vector<std::string> split_lines(const std::string& text);
 // Works on lines (it appends generated procedures to them) and appends the result to out.

@@ -27,6 +27,7 @@ namespace {
 const char* game_filename = nullptr;
 // The -library-path folders, in the order given.
 std::vector<std::string> library_dirs;
+bool quest_rules = false;
 
 bool is_option(const char* arg, const char* name)
 {
@@ -35,8 +36,9 @@ bool is_option(const char* arg, const char* name)
 }
 
 constexpr const char* usage_text =
-    "usage: keth [GlkTerm options] GAMEFILE\n"
+    "usage: keth [GlkTerm options] [-quest-rules] GAMEFILE\n"
     "  GAMEFILE: the Quest (ASL) game to play, source (.asl) or compiled (.cas).\n"
+    "  -quest-rules: play the game by Quest's own rules where they differ.\n"
     "'keth -help' lists the GlkTerm options.\n";
 
 constexpr const char* no_timer_text =
@@ -71,6 +73,7 @@ void play(KethGlkInterface& gi)
     runner->settings.library_path =
         library_search_path(library_dirs, std::getenv("KETH_LIBRARY_PATH"),
                             std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    runner->settings.quest_rules = quest_rules;
     runner->set_game(game_filename);
     const KethStartOutcome& outcome = runner->start_outcome();
     // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.
@@ -87,7 +90,13 @@ void play(KethGlkInterface& gi)
 
 extern "C" {
 
+// GlkTerm compares option names exactly, so each of keth's own options is listed in both
+// spellings.
 glkunix_argumentlist_t glkunix_arguments[] = {
+    {const_cast<char*>("-quest-rules"), glkunix_arg_NoValue,
+     const_cast<char*>("play the game by Quest's own rules where they differ")},
+    {const_cast<char*>("--quest-rules"), glkunix_arg_NoValue,
+     const_cast<char*>("the same")},
     {const_cast<char*>(""), glkunix_arg_ValueFollows,
      const_cast<char*>("filename: The game file to load.")},
     {const_cast<char*>("-library-path"), glkunix_arg_ValueFollows,
@@ -102,6 +111,8 @@ int glkunix_startup_code(glkunix_startup_t* data)
     for (int i = 1; i < data->argc; ++i) {
         if (is_option(data->argv[i], "-library-path") && i + 1 < data->argc)
             library_dirs.push_back(data->argv[++i]);
+        else if (is_option(data->argv[i], "-quest-rules"))
+            quest_rules = true;
         else if (!game_filename)
             game_filename = data->argv[i];
     }

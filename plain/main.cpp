@@ -31,6 +31,7 @@ constexpr const char* usage_text =
     "  --ticks-per-line N   tick the game's timers N times after each input line\n"
     "  --ansi               show text styles as ANSI codes even when not on a terminal\n"
     "  --library-path DIR   look for the game's libraries in DIR too (may be repeated)\n"
+    "  --quest-rules        play the game by Quest's own rules where they differ\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n";
 
@@ -38,6 +39,7 @@ struct PlainOptions {
     bool diagnostics = false;
     bool trace = false;
     bool ansi = false;
+    bool quest_rules = false;
     long ticks_per_line = 0;
     std::vector<std::string> library_dirs;
     std::string game;
@@ -72,6 +74,12 @@ bool option_ansi(PlainOptions& opts, const char*)
 }
 
 // Decimal digits only, capped so that a huge count cannot hang a test run.
+bool option_quest_rules(PlainOptions& opts, const char*)
+{
+    opts.quest_rules = true;
+    return true;
+}
+
 bool option_ticks_per_line(PlainOptions& opts, const char* value)
 {
     std::string_view text(value);
@@ -99,6 +107,7 @@ constexpr OptionRow option_table[] = {
     {"--ticks-per-line", true, option_ticks_per_line},
     {"--ansi", false, option_ansi},
     {"--library-path", true, option_library_path},
+    {"--quest-rules", false, option_quest_rules},
 };
 
 ParseResult fail_usage(const std::string& message)
@@ -218,6 +227,7 @@ int main(int argc, char** argv)
     runner->settings.library_path = library_search_path(
         opts.library_dirs, std::getenv("KETH_LIBRARY_PATH"), std::getenv("XDG_DATA_HOME"),
         std::getenv("HOME"));
+    runner->settings.quest_rules = opts.quest_rules;
 
     try {
         runner->set_game(opts.game);

@@ -94,6 +94,7 @@ public:
     bool clone_object(const ObjectRecord& original, const std::string& name,
                       const std::string& room);
     void goto_room(const std::string& room);
+    void run_room_script(const std::string& room);
     // Sets a bare property ("visited", "seen") unless the object has it already.
     void mark_once(const std::string& obj, const std::string& prop);
     static constexpr int visited_after_description_version = 410;

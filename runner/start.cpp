@@ -48,7 +48,7 @@ void keth_implementation::set_game(const std::string& filename)
 
 void keth_implementation::start_game(const std::string& filename)
 {
-    gf = load_game_file(gi, filename, settings.library_path);
+    gf = load_game_file(gi, filename, settings.library_path, settings.quest_rules);
     if (gf.blocks.empty())
         return;
     // The block lookups below take a game block for granted.
@@ -69,6 +69,9 @@ void keth_implementation::start_game(const std::string& filename)
     if (gf.quest4() && gf.asl_version < visited_after_description_version)
         mark_once(state.location, "visited");
     describe_room();
+    // Quest enters the start room as it enters every later one.
+    if (settings.quest_rules)
+        run_room_script(state.location);
     if (gf.asl_version >= visited_after_description_version)
         mark_once(state.location, "visited");
     start_outcome_.started = true;

@@ -19,11 +19,13 @@ void keth_implementation::tick_timers()
         TimerRecord& timer = state.timers[ix];
         if (!timer.is_running)
             continue;
-        if (timer.timeleft > 0) {
+        // Quest's interval is the number of ticks from one run to the next, and the timer
+        // keeps running; the specified timer waits one tick more and runs once.
+        if (timer.timeleft > (settings.quest_rules ? 1u : 0u)) {
             --timer.timeleft;
             continue;
         }
-        timer.is_running = false;
+        timer.is_running = settings.quest_rules;
         timer.timeleft = timer.interval;
         // As in a turn, an action that stops at an error (a command with a malformed
         // pattern) leaves the state as it found it and drops the rest of the tick; its timer
@@ -33,6 +35,7 @@ void keth_implementation::tick_timers()
         const std::optional<std::string> error = game_error_of([&] { fire_timer(name); });
         if (error) {
             state = std::move(before);
+            state.timers[ix].is_running = false;
             gi->debug_print(*error);
             return;
         }

@@ -33,6 +33,7 @@ struct BuiltinFunction {
     int min_args;
     int max_args;  // any_count: no upper limit
     BuiltinHandler handler;
+    int quest_min_args = -1;  // where Quest allows fewer arguments than min_args
 };
 
 // Lengths and positions are far below the int range for any text a game can hold; the
@@ -73,22 +74,38 @@ std::string builtin_capfirst(const BuiltinCall& call)
     return pcase(call.args[0]);
 }
 
+// Quest counts positions in text from 1, so 0 is free to mean "not found".
+std::size_t first_position(const BuiltinCall& call)
+{
+    return call.engine.settings.quest_rules ? 1 : 0;
+}
+
+// A 1-based position as an index; positions before the first count as the first.
+std::size_t position_index(int position, std::size_t first)
+{
+    return position < static_cast<int>(first) ? 0 : static_cast<std::size_t>(position) - first;
+}
+
 // instr(text; search) or instr(start; text; search).
 std::string builtin_instr(const BuiltinCall& call)
 {
     const Args& args = call.args;
+    const std::size_t base = first_position(call);
+    const std::string not_found = base == 0 ? "-1" : "0";
     std::size_t start = 0;
     std::size_t first = 0;
     if (args.size() == 3) {
-        // Taken as unsigned, so a negative start is past the end.
-        start = static_cast<unsigned>(parse_int(args[0]));
+        // Taken as unsigned, so a negative start is past the end; Quest's count from 1 takes
+        // one before it as 1.
+        int position = parse_int(args[0]);
+        start = base == 0 ? static_cast<unsigned>(position) : position_index(position, base);
         first = 1;
     }
     const std::string& text = args[first];
     if (start > text.size())
-        return "-1";
+        return not_found;
     std::size_t pos = text.find(args[first + 1], start);
-    return pos == std::string::npos ? "-1" : string_size(pos);
+    return pos == std::string::npos ? not_found : string_size(pos + base);
 }
 
 std::string builtin_lcase(const BuiltinCall& call)
@@ -116,11 +133,16 @@ std::string builtin_right(const BuiltinCall& call)
     return n >= text.size() ? text : text.substr(text.size() - n);
 }
 
+// Without a length (Quest allows it), the rest of the text.
 std::string builtin_mid(const BuiltinCall& call)
 {
     const std::string& text = call.args[0];
-    auto start = static_cast<unsigned>(parse_int(call.args[1]));
-    auto count = static_cast<unsigned>(parse_int(call.args[2]));
+    const std::size_t base = first_position(call);
+    int position = parse_int(call.args[1]);
+    std::size_t start =
+        base == 0 ? static_cast<unsigned>(position) : position_index(position, base);
+    std::size_t count = call.args.size() > 2 ? static_cast<unsigned>(parse_int(call.args[2]))
+                                             : std::string::npos;
     return start >= text.size() ? "" : text.substr(start, count);
 }
 
@@ -190,7 +212,7 @@ constexpr std::array<BuiltinFunction, 19> builtin_functions{{
     {"ucase", 1, 1, builtin_ucase},
     {"left", 2, 2, builtin_left},
     {"right", 2, 2, builtin_right},
-    {"mid", 3, 3, builtin_mid},
+    {"mid", 3, 3, builtin_mid, 2},
     {"lengthof", 1, 1, builtin_lengthof},
     {"ubound", 1, 1, builtin_ubound},
     {"rand", 2, 2, builtin_rand},
@@ -210,9 +232,10 @@ const BuiltinFunction* find_builtin(const std::string& name)
     return nullptr;
 }
 
-bool count_fits(const BuiltinFunction& fn, std::size_t count)
+bool count_fits(const BuiltinFunction& fn, std::size_t count, bool quest_rules)
 {
-    if (count < static_cast<std::size_t>(fn.min_args))
+    int min_args = quest_rules && fn.quest_min_args >= 0 ? fn.quest_min_args : fn.min_args;
+    if (count < static_cast<std::size_t>(min_args))
         return false;
     return fn.max_args == any_count || count <= static_cast<std::size_t>(fn.max_args);
 }
@@ -224,7 +247,7 @@ bool keth_implementation::eval_builtin(const std::string& name, std::string& res
     const BuiltinFunction* fn = find_builtin(name);
     if (!fn)
         return false;
-    if (!count_fits(*fn, current_args.size())) {
+    if (!count_fits(*fn, current_args.size(), settings.quest_rules)) {
         report(gi, "Called ", name, " with ", current_args.size(), " arguments.");
         result.clear();
         return true;

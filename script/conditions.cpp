@@ -93,7 +93,7 @@ constexpr std::array is_markers{
 // The reader turns (a != b) into is <a;!=;b>, and games write that form themselves. Taking
 // the left side as "a;" would make every such != true, so one ";" just before an operator
 // marker is dropped; a plain ";" comparison is left as it is.
-std::optional<bool> compare_is(const std::string& value)
+std::optional<bool> compare_is(const std::string& value, bool signed_numbers)
 {
     for (const is_marker& marker : is_markers) {
         std::size_t at = value.find(marker.text);
@@ -110,8 +110,8 @@ std::optional<bool> compare_is(const std::string& value)
             bool same = strip_brackets(trim(left)) == strip_brackets(trim(right));
             return marker.text == ";" ? same : !same;
         }
-        int l = eval_int(left);
-        int r = eval_int(right);
+        int l = eval_int(left, signed_numbers);
+        int r = eval_int(right, signed_numbers);
         if (marker.text == "lt=;")
             return l <= r;
         if (marker.text == "gt=;")
@@ -240,12 +240,15 @@ const ObjectRecord* keth_implementation::find_object_reported(const std::string&
     return record;
 }
 
-// Rooms and the game record have no parent, so only a placed object exists.
+// Rooms and the game record have no parent, so only a placed object exists. Quest's games
+// use exists as "has been shown": a hidden object does not exist until show.
 bool keth_implementation::condition_exists(const std::string& text, unsigned start,
                                            unsigned pos)
 {
     const ObjectRecord* record = find_object_reported(text, start, pos, "exists");
-    return record && !record->parent.empty();
+    if (!record || record->parent.empty())
+        return false;
+    return !settings.quest_rules || !has_obj_property(record->name, "hidden");
 }
 
 bool keth_implementation::condition_flag(const std::string& text, unsigned start,
@@ -279,7 +282,9 @@ bool keth_implementation::condition_here(const std::string& text, unsigned start
     const ObjectRecord* record = find_record(state.objs, name);
     if (!record)
         return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
-    return record->parent == state.location && !has_obj_property(name, "invisible");
+    // Quest counts an invisible object (present, only not listed) as here, a hidden one not.
+    const char* absent = settings.quest_rules ? "hidden" : "invisible";
+    return record->parent == state.location && !has_obj_property(name, absent);
 }
 
 bool keth_implementation::condition_is(const std::string& text, unsigned start, unsigned pos)
@@ -288,7 +293,7 @@ bool keth_implementation::condition_is(const std::string& text, unsigned start, 
     if (!is_param(tok))
         return fail(gi, "expected parameter after is in ", view_from(text, start));
     std::string value = eval_param(tok);
-    std::optional<bool> result = compare_is(value);
+    std::optional<bool> result = compare_is(value, settings.quest_rules);
     if (!result)
         return fail(gi, "Bad is condition ", value, " in ", view_from(text, start));
     return *result;

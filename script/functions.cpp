@@ -106,8 +106,9 @@ std::string keth_implementation::call_function(const std::string& name,
         report(gi, "parameter called with ", args.size(), " args");
         return "";
     }
-    // Taken as unsigned, so a negative index is out of range too.
-    auto index = static_cast<unsigned>(parse_int(args[0]));
+    // Taken as unsigned, so a negative index is out of range too. Quest counts from 1, so
+    // that 0 wraps out of range as well.
+    auto index = static_cast<unsigned>(parse_int(args[0])) - (settings.quest_rules ? 1u : 0u);
     return index < current_args.size() ? current_args[index] : "";
 }
 

@@ -53,4 +53,4 @@ struct semicolon_split {
 semicolon_split split_semicolon(const std::string& value);
 
 // The "is" comparison of an expanded value; nullopt when it holds no operator marker.
-std::optional<bool> compare_is(const std::string& value);
+std::optional<bool> compare_is(const std::string& value, bool signed_numbers = false);

@@ -144,7 +144,7 @@ void keth_implementation::for_each_object(const std::string& line, unsigned pos)
 }
 
 // The end value is excluded, and the variable is re-read on every pass so the body may
-// change it.
+// change it. Quest's loop includes its end value, counting down when the step is negative.
 void keth_implementation::for_count(const std::string& line, const std::string& param,
                                     unsigned body_start)
 {
@@ -157,7 +157,12 @@ void keth_implementation::for_count(const std::string& line, const std::string& 
     std::string body = line_from(line, body_start);
 
     set_ivar(name, parse_int(pieces[1]));
-    while (statement_budget != 0 && get_ivar(name) < end) {
+    auto more = [&](int i) {
+        if (!settings.quest_rules)
+            return i < end;
+        return step < 0 ? i >= end : i <= end;
+    };
+    while (statement_budget != 0 && more(get_ivar(name))) {
         run_script(body);
         set_ivar(name, clamp_int(static_cast<std::int64_t>(get_ivar(name)) + step));
     }

@@ -83,7 +83,7 @@ void keth_implementation::statement_pause(const std::string& line, unsigned pos,
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
         return trace("Expected parameter after pause in ", line, "\n");
-    gi->pause(eval_int(param_contents(tok)));
+    gi->pause(eval_int(param_contents(tok), settings.quest_rules));
 }
 
 // The rest of the script still runs; the cleared flag only stops further turns and timers.

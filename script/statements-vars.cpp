@@ -41,8 +41,12 @@ void keth_implementation::add_to_ivar(const std::string& line, unsigned pos, int
     if (!is_param(tok))
         return report(gi, "Expected parameter after inc in ", line);
     semicolon_split split = split_semicolon(eval_param(tok));
-    long long amount = split.found ? eval_int(split.right) : 1;
-    long long sum = get_ivar(split.left) + sign * amount;
+    long long amount = split.found ? eval_int(split.right, settings.quest_rules) : 1;
+    // Quest creates a variable that is not there, starting from 0.
+    const std::string base = split.left.substr(0, split.left.find('['));
+    bool created = settings.quest_rules && !find_record(state.ivars, base);
+    long long value = created ? 0 : get_ivar(split.left);
+    long long sum = value + sign * amount;
     set_ivar(split.left, clamp_int(sum));
 }
 
@@ -83,7 +87,7 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
     if (kind == var_kind::String)
         set_svar(split->left, strip_brackets(split->right));
     else
-        set_ivar(split->left, eval_int(split->right));
+        set_ivar(split->left, eval_int(split->right, settings.quest_rules));
 }
 
 void keth_implementation::set_interval(const std::string& line, unsigned pos)
@@ -127,5 +131,5 @@ void keth_implementation::statement_setstring(const std::string& line, unsigned 
 void keth_implementation::statement_setvar(const std::string& line, unsigned pos, std::string&)
 {
     if (std::optional<semicolon_split> split = assignment_operands(line, pos))
-        set_ivar(split->left, eval_int(split->right));
+        set_ivar(split->left, eval_int(split->right, settings.quest_rules));
 }

@@ -342,10 +342,20 @@ void keth_implementation::goto_room(const std::string& room)
     set_doorway_vars();
     set_lookdesc_var();
     set_object_vars();
+    // Quest shows the room first and then runs its script, which may speak of what was
+    // shown or move the player on.
+    if (!settings.quest_rules)
+        run_room_script(room);
+    describe_room();
+    if (settings.quest_rules)
+        run_room_script(room);
+    if (gf.quest4() && visited_after)
+        mark_once(room, "visited");
+}
+
+void keth_implementation::run_room_script(const std::string& room)
+{
     std::string script;
     if (get_obj_action(room, "script", script))
         run_obj_action(room, script);
-    describe_room();
-    if (gf.quest4() && visited_after)
-        mark_once(room, "visited");
 }

@@ -285,13 +285,36 @@ std::string line_from(const std::string& line, std::size_t pos)
     return pos < line.size() ? line.substr(pos) : std::string();
 }
 
-int eval_int(const std::string& s)
+namespace {
+
+// A run of digits at pos, after a "+" or "-" sign when signed_numbers; false, with pos
+// left where it was, when there is none.
+bool read_operand(const std::string& s, std::size_t& pos, bool signed_numbers, std::int64_t& n)
+{
+    std::size_t at = pos;
+    bool negative = false;
+    if (signed_numbers && at < s.size() && (s[at] == '+' || s[at] == '-')) {
+        negative = s[at] == '-';
+        ++at;
+    }
+    if (at >= s.size() || !is_digit(s[at]))
+        return false;
+    // read_digits stops just past INT_MAX, so the negated value still clamps.
+    n = read_digits(s, at);
+    n = clamp_int(negative ? -n : n);
+    pos = at;
+    return true;
+}
+
+}  // namespace
+
+int eval_int(const std::string& s, bool signed_numbers)
 {
     std::size_t pos = 0;
     skip_white(s, pos);
-    if (pos >= s.size() || !is_digit(s[pos]))
+    std::int64_t left = 0;
+    if (!read_operand(s, pos, signed_numbers, left))
         return 0;
-    const std::int64_t left = read_digits(s, pos);
     const int left_int = clamp_int(left);
 
     skip_white(s, pos);
@@ -303,11 +326,11 @@ int eval_int(const std::string& s)
 
     ++pos;
     skip_white(s, pos);
-    if (pos >= s.size() || !is_digit(s[pos]))
+    std::int64_t right = 0;
+    if (!read_operand(s, pos, signed_numbers, right))
         return op == '*' ? 0 : left_int;
-    const std::int64_t right = clamp_int(read_digits(s, pos));
 
-    // Both operands are at most INT_MAX, so the wide results cannot overflow.
+    // Both operands are within the int range, so the wide results cannot overflow.
     switch (op) {
     case '+':
         return clamp_int(left_int + right);

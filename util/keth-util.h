@@ -48,8 +48,8 @@ std::int64_t brace_balance(std::string_view s);
 std::string line_from(const std::string& line, std::size_t pos);
 
 // One operator at most: "12 * 3". A zero divisor gives 0; results and over-long digit
-// runs saturate at the int range.
-int eval_int(const std::string& s);
+// runs saturate at the int range. Operands are unsigned ("-3" is 0) unless signed_numbers.
+int eval_int(const std::string& s, bool signed_numbers = false);
 // A leading decimal integer as atoi reads it (blanks, optional sign, digits; 0 if none),
 // saturated at the int range instead of overflowing.
 int parse_int(const std::string& s);

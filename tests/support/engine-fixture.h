@@ -13,6 +13,8 @@ inline constexpr const char* fixture_game_name = "fixture.asl";
 struct EngineFixture {
     RecordingInterface gi;
     std::unique_ptr<keth_implementation> engine;
+    // The rule set the next start_game or load_game plays with.
+    bool quest_rules = false;
 
     // Loads and starts source (set_game), so the intro and first room are printed;
     // then forgets the calls made so far unless keep_start is set.
