@@ -18,7 +18,7 @@ void EngineFixture::load_game(const std::string& source)
     gi.files[fixture_game_name] = source;
     engine = std::make_unique<keth_implementation>(&gi);
     engine->settings.quest_rules = quest_rules;
-    engine->gf = load_game_file(&gi, fixture_game_name, quest_rules);
+    engine->gf = load_game_file(&gi, fixture_game_name, {}, quest_rules);
     engine->state = KethState(&gi, engine->gf);
     engine->state.running = true;
     gi.clear();
