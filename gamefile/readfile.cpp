@@ -220,7 +220,7 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
         std::string().swap(text);
         IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
         preprocess(merged.lines, lines);
-        KethFile file(lines);
+        KethFile file(lines, quest_rules);
         file.missing_libraries = std::move(merged.missing);
         trace("File load was ", "success", "\n");
         return file;
