@@ -34,7 +34,7 @@ constexpr std::array<verb_row, 20> verb_table = {{
     {{"close #@object#"}, &ki::verb_close, true},
     {{"look at #@object#", "look #@object#"}, &ki::verb_look_at},
     {{"examine #@object#", "x #@object#"}, &ki::verb_examine},
-    {{"look"}, &ki::verb_look, "l"},
+    {{"look"}, &ki::verb_look, false, "l"},
     {{"give #@first# to #@second#"}, &ki::verb_give},
     {{"use #@first# on #@second#", "use #@first# with #@second#"}, &ki::verb_use_on},
     {{"use #@first#"}, &ki::verb_use},
