@@ -92,7 +92,7 @@ std::string normalise_shorthand(const std::string& line, const reserved_words& p
             return "properties <" + tag + ">";
         if (is_param(h))
             return "properties <" + tag + "=" + param_contents(h) + ">";
-        return "action <" + tag + "> " + rest_from(line, hs);
+        return "action <" + tag + "> " + line_from(line, hs);
     }
     if (property_words.has(f)) {
         if (g.empty())
