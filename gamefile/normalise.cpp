@@ -38,12 +38,6 @@ constexpr const char* text_tag_words[] = {
     "look", "examine", "speak", "take", "prefix", "suffix", "detail", "description",
     "indescription"};
 
-// The line from pos to its end; "" when pos is past it.
-std::string rest_from(const std::string& line, std::size_t pos)
-{
-    return pos < line.size() ? line.substr(pos) : std::string();
-}
-
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
 std::string normalise_use_give(const std::string& line, const std::string& verb,
