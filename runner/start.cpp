@@ -137,7 +137,10 @@ void keth_implementation::apply_game_setting(const std::string& line)
     for (const Setting& setting : settings) {
         if (word != setting.word)
             continue;
-        const std::string tok = next_token(line, tok_start, tok_end);
+        std::string tok = next_token(line, tok_start, tok_end);
+        // Quest 4 games also write "start room <hall>" (convTest.asl in the corpus).
+        if (tok == "room" && word == "start" && gf.quest4())
+            tok = next_token(line, tok_start, tok_end);
         if (is_param(tok))
             setting.apply(*this, param_contents(tok));
         else if (!setting.what)
