@@ -171,6 +171,7 @@ public:
     std::optional<semicolon_split> assignment_operands(const std::string& line,
                                                       unsigned pos);
     void add_to_ivar(const std::string& line, unsigned pos, int sign);
+    int numeric_value(const std::string& text);
     void set_interval(const std::string& line, unsigned pos);
 
     // script/conditions.cpp
@@ -196,6 +197,8 @@ public:
 
     // script/expressions.cpp
     std::string eval_string(const std::string& text);
+    // The #, % and $ substitutions of text, without Quest 4's braced expressions.
+    std::string eval_substitutions(const std::string& text);
     // Requires is_param(param): callers check first.
     std::string eval_param(const std::string& param);
     void print_eval(const std::string& text);

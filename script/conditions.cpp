@@ -12,6 +12,7 @@
 #include "script/keyword-table.h"
 #include "script/statement-text.h"
 #include "state/record-lookup.h"
+#include "util/arithmetic.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -93,7 +94,7 @@ constexpr std::array is_markers{
 // The reader turns (a != b) into is <a;!=;b>, and games write that form themselves. Taking
 // the left side as "a;" would make every such != true, so one ";" just before an operator
 // marker is dropped; a plain ";" comparison is left as it is.
-std::optional<bool> compare_is(const std::string& value, bool signed_numbers)
+std::optional<bool> compare_is(const std::string& value, bool signed_numbers, bool arithmetic)
 {
     for (const is_marker& marker : is_markers) {
         std::size_t at = value.find(marker.text);
@@ -106,12 +107,18 @@ std::optional<bool> compare_is(const std::string& value, bool signed_numbers)
             if (!left.empty() && left.back() == ';')
                 left.pop_back();
         }
+        const std::optional<double> left_number =
+            arithmetic ? eval_arithmetic(left) : std::nullopt;
+        const std::optional<double> right_number =
+            arithmetic ? eval_arithmetic(right) : std::nullopt;
+        const bool numbers = left_number && right_number;
         if (!marker.numeric) {
-            bool same = strip_brackets(trim(left)) == strip_brackets(trim(right));
+            bool same = numbers ? *left_number == *right_number
+                                : strip_brackets(trim(left)) == strip_brackets(trim(right));
             return marker.text == ";" ? same : !same;
         }
-        int l = eval_int(left, signed_numbers);
-        int r = eval_int(right, signed_numbers);
+        const double l = numbers ? *left_number : eval_int(left, signed_numbers);
+        const double r = numbers ? *right_number : eval_int(right, signed_numbers);
         if (marker.text == "lt=;")
             return l <= r;
         if (marker.text == "gt=;")
@@ -293,7 +300,7 @@ bool keth_implementation::condition_is(const std::string& text, unsigned start, 
     if (!is_param(tok))
         return fail(gi, "expected parameter after is in ", view_from(text, start));
     std::string value = eval_param(tok);
-    std::optional<bool> result = compare_is(value, settings.quest_rules);
+    std::optional<bool> result = compare_is(value, settings.quest_rules, gf.quest4());
     if (!result)
         return fail(gi, "Bad is condition ", value, " in ", view_from(text, start));
     return *result;

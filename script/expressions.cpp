@@ -10,6 +10,7 @@
 #include "interface/keth-interface.h"
 #include "interface/report.h"
 #include "util/keth-assert.h"
+#include "util/arithmetic.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -24,7 +25,21 @@ constexpr std::size_t max_expanded_text = std::size_t(1) << 16;
 // Every malformed substitution either drops text (a lone "#" or "%" cuts the rest) or is
 // reported; nothing here fails. Each substitution resumes after its closing marker, so the
 // whole scan is linear in the text.
+// Quest 4 evaluates "{2 + %n%}" as written in the text, its variables first: the braces a
+// substitution brings in, or that "{{" leaves, are text.
 std::string keth_implementation::eval_string(const std::string& text)
+{
+    if (!gf.quest4() || text.find_first_of("{}") == npos)
+        return eval_substitutions(text);
+    std::string bad;
+    const std::string evaluated = expand_braced_expressions(
+        text, [this](const std::string& inner) { return eval_substitutions(inner); }, &bad);
+    if (!bad.empty())
+        report(gi, "Cannot evaluate {", bad, "} in ", text);
+    return eval_substitutions(evaluated);
+}
+
+std::string keth_implementation::eval_substitutions(const std::string& text)
 {
     if (tracing() && text.find('$') != npos)
         trace("eval_string: ", text, "\n");

@@ -53,4 +53,7 @@ struct semicolon_split {
 semicolon_split split_semicolon(const std::string& value);
 
 // The "is" comparison of an expanded value; nullopt when it holds no operator marker.
-std::optional<bool> compare_is(const std::string& value, bool signed_numbers = false);
+// signed_numbers: Quest's own rules read "-3" as a number. arithmetic: Quest 4's comparisons,
+// of whole expressions and as numbers where both are.
+std::optional<bool> compare_is(const std::string& value, bool signed_numbers = false,
+                               bool arithmetic = false);

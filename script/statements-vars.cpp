@@ -7,6 +7,7 @@
 #include "interface/keth-interface.h"
 #include "script/statement-text.h"
 #include "state/record-lookup.h"
+#include "util/arithmetic.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -87,7 +88,17 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
     if (kind == var_kind::String)
         set_svar(split->left, strip_brackets(split->right));
     else
-        set_ivar(split->left, eval_int(split->right, settings.quest_rules));
+        set_ivar(split->left, numeric_value(split->right));
+}
+
+// Quest 4 reads whole expressions, "(%a% + 1) * 2"; older games one operator at most.
+int keth_implementation::numeric_value(const std::string& text)
+{
+    if (gf.quest4()) {
+        if (const std::optional<double> value = eval_arithmetic(text))
+            return number_to_int(*value);
+    }
+    return eval_int(text, settings.quest_rules);
 }
 
 void keth_implementation::set_interval(const std::string& line, unsigned pos)
