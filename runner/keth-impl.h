@@ -134,6 +134,7 @@ public:
     void statement_repeat(const std::string& line, unsigned pos, std::string& return_value);
     void statement_return(const std::string& line, unsigned pos, std::string& return_value);
     void for_each_object(const std::string& line, unsigned pos);
+    void for_each_room_or_exit(const std::string& line, unsigned pos, bool rooms);
     void for_count(const std::string& line, const std::string& param, unsigned body);
 
     // script/statements-objects.cpp
@@ -275,6 +276,12 @@ public:
     void verb_examine(const std::vector<std::string>& objects);
     void verb_look(const std::vector<std::string>& objects);
     void verb_speak(const std::vector<std::string>& objects);
+
+    // commands/exit-objects.cpp
+    // Quest 4 names a room's exits "room.direction" (or "room.place"), each with a "to".
+    std::vector<std::string> exit_objects(const std::string& room);
+    bool exit_object_destination(const std::string& name, std::string& to);
+    std::string find_exit_object(const std::string& from, const std::string& to);
 
     // commands/verbs-game.cpp
     // The verb lines of a Quest 4 game or room: "eat apple" runs the apple's eat action,

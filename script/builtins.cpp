@@ -34,6 +34,7 @@ struct BuiltinFunction {
     int max_args;  // any_count: no upper limit
     BuiltinHandler handler;
     int quest_min_args = -1;  // where Quest allows fewer arguments than min_args
+    bool quest4_only = false;  // a game function of the name answers in older games
 };
 
 // Lengths and positions are far below the int range for any text a game can hold; the
@@ -195,13 +196,18 @@ std::string builtin_thisobject(const BuiltinCall& call)
     return call.engine.this_object;
 }
 
+std::string builtin_findexit(const BuiltinCall& call)
+{
+    return call.engine.find_exit_object(call.args[0], call.args[1]);
+}
+
 std::string builtin_thisobjectname(const BuiltinCall& call)
 {
     const std::string& obj = call.engine.this_object;
     return obj.empty() ? "" : call.engine.displayed_name(obj);
 }
 
-constexpr std::array<BuiltinFunction, 19> builtin_functions{{
+constexpr std::array<BuiltinFunction, 20> builtin_functions{{
     {"loadmethod", 0, any_count, builtin_loadmethod},
     {"locationof", 1, 1, builtin_locationof},
     {"objectproperty", 2, 2, builtin_objectproperty},
@@ -221,6 +227,7 @@ constexpr std::array<BuiltinFunction, 19> builtin_functions{{
     {"numberparameters", 0, any_count, builtin_numberparameters},
     {"thisobject", 0, any_count, builtin_thisobject},
     {"thisobjectname", 0, any_count, builtin_thisobjectname},
+    {"findexit", 2, 2, builtin_findexit, -1, true},
 }};
 
 const BuiltinFunction* find_builtin(const std::string& name)
@@ -245,7 +252,7 @@ bool count_fits(const BuiltinFunction& fn, std::size_t count, bool quest_rules)
 bool keth_implementation::eval_builtin(const std::string& name, std::string& result)
 {
     const BuiltinFunction* fn = find_builtin(name);
-    if (!fn)
+    if (!fn || (fn->quest4_only && !gf.quest4()))
         return false;
     if (!count_fits(*fn, current_args.size(), settings.quest_rules)) {
         report(gi, "Called ", name, " with ", current_args.size(), " arguments.");

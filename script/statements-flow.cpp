@@ -113,8 +113,12 @@ void keth_implementation::statement_for(const std::string& line, unsigned pos, s
 {
     std::string tok = next_after(line, pos);
     if (tok == "each") {
-        if (next_after(line, pos) != "object" || next_after(line, pos) != "in")
+        const std::string what = next_after(line, pos);
+        const bool quest4_kind = gf.quest4() && (what == "room" || what == "exit");
+        if ((what != "object" && !quest4_kind) || next_after(line, pos) != "in")
             return report(gi, "Unrecognized script ", line);
+        if (quest4_kind)
+            return for_each_room_or_exit(line, pos, what == "room");
         return for_each_object(line, pos);
     }
     if (is_param(tok))
@@ -140,6 +144,33 @@ void keth_implementation::for_each_object(const std::string& line, unsigned pos)
         std::string name = state.objs[i].name;
         set_svar("quest.thing", name);
         run_script(body);
+    }
+}
+
+// "for each room in game" and "for each exit in <room> | game", with #quest.thing#.
+void keth_implementation::for_each_room_or_exit(const std::string& line, unsigned pos,
+                                                bool rooms)
+{
+    const std::string where = next_after(line, pos);
+    std::vector<std::string> places;
+    if (where == "game") {
+        for (unsigned i = 0; i < gf.block_count("room"); ++i)
+            places.push_back(gf.block("room", i).name);
+    } else if (!rooms && is_param(where)) {
+        places.push_back(trim(eval_param(where)));
+    } else {
+        return report(gi, "Unrecognized script ", line);
+    }
+    const std::string body = line_from(line, pos);
+    for (const std::string& room : places) {
+        const std::vector<std::string> things = rooms ? std::vector<std::string>{room}
+                                                      : exit_objects(room);
+        for (const std::string& thing : things) {
+            if (statement_budget == 0)
+                return;
+            set_svar("quest.thing", thing);
+            run_script(body);
+        }
     }
 }
 

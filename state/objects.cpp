@@ -206,7 +206,9 @@ bool keth_implementation::get_obj_property(const std::string& obj, const std::st
     }
     if (origin)
         return gf.get_obj_property(origin->substr(clone_lead.size()), prop, value);
-    return gf.get_obj_property(obj, prop, value);
+    if (gf.get_obj_property(obj, prop, value))
+        return true;
+    return gf.quest4() && prop == "to" && exit_object_destination(obj, value);
 }
 
 bool keth_implementation::has_obj_property(const std::string& obj, const std::string& prop)
