@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* version_text = "keth-plain 0.1.0\n";
+constexpr const char* version_text = "keth-plain " KETH_VERSION "\n";
 
 constexpr const char* usage_text =
     "Usage: keth-plain [options] GAMEFILE\n"

@@ -9,6 +9,9 @@ if [ $# -ne 1 ]; then
     exit 2
 fi
 plain="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+# The one place the version is written.
+version="$(sed -n 's/^project(keth VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -100,7 +103,7 @@ check "diagnostics on" 0 'Expected parameter after msg' '' '' -- --diagnostics n
 check "trace" 0 '^set_game \(' '' '' -- --trace fine.asl
 check "help" 0 '' '^Usage: keth-plain ' '' -- --help
 check "short help" 0 '' '^Usage: keth-plain ' '' -- -h
-check "version" 0 '' '^keth-plain [0-9]' '' -- --version
+check "version" 0 '' "^keth-plain ${version//./\\.}\$" '' -- --version
 check "no game file" 2 'no game file' '' '' --
 check "two game files" 2 'only one game file' '' '' -- fine.asl win.asl
 check "unknown option" 2 'unknown option --nope' '' '' -- --nope fine.asl
