@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "fuzz/fuzz-entry.h"
 #include "fuzz/fuzz-interface.h"
 #include "gamefile/readfile.h"
 #include "util/keth-error.h"
@@ -53,13 +54,13 @@ void load(const std::string& text)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+KETH_FUZZ_INITIALIZE(load_fuzzer)
 {
     trace_sink = std::fopen("/dev/null", "w");
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+KETH_FUZZ_ONE_INPUT(load_fuzzer)
 {
     // Traces cost a flush a line, so only inputs with an odd first byte build them.
     set_trace_stream(size > 0 && (data[0] & 1) ? trace_sink : nullptr);

@@ -6,7 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:?usage: make-seeds.sh OUTDIR}
-corpus="$here/../../shared/corpus"
+corpus="${KETH_CORPUS:-$here/../../shared/corpus}"
 tests="$here/../tests/games"
 mkdir -p "$out/play_fuzzer" "$out/script_fuzzer" "$out/load_fuzzer"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fuzz/call-checks.h"
+#include "fuzz/fuzz-entry.h"
 #include "fuzz/fuzz-interface.h"
 #include "runner/keth-impl.h"
 #include "util/trace.h"
@@ -84,7 +85,7 @@ void query_panes(keth_implementation& engine)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+KETH_FUZZ_INITIALIZE(play_fuzzer)
 {
     trace_sink = std::fopen("/dev/null", "w");
     if (std::getenv("KETH_FUZZ_STATS"))
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+KETH_FUZZ_ONE_INPUT(play_fuzzer)
 {
     std::string input(reinterpret_cast<const char*>(data), size);
     std::string game, typed, answers;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/call-checks.h"
+#include "fuzz/fuzz-entry.h"
 #include "fuzz/fuzz-interface.h"
 #include "runner/keth-impl.h"
 #include "util/keth-error.h"
@@ -196,7 +197,7 @@ std::FILE* trace_sink = nullptr;
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+KETH_FUZZ_INITIALIZE(script_fuzzer)
 {
     trace_sink = std::fopen("/dev/null", "w");
     return 0;
@@ -204,7 +205,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 // The first byte chooses what the rest is: a statement, a text to expand, a condition or a
 // typed line; its bit 2 turns traces on. Every input starts from the fixture's first state.
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+KETH_FUZZ_ONE_INPUT(script_fuzzer)
 {
     static Fixture fixture;
     if (size == 0)

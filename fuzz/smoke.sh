@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # smoke.sh: builds the fuzz targets and runs each one briefly on its seeds; fails on a finding.
+# A random run, kept out of scripts/test.sh: run it after a change to the engine.
 # Usage: fuzz/smoke.sh [SECONDS_IN_ALL]   (default 60, shared out among the targets)
 set -uo pipefail
 
@@ -32,7 +33,8 @@ for target in "${targets[@]}"; do
     if [ -d "$work/seeds/$target" ]; then
         seeds+=("$work/seeds/$target")
     else
-        [ -d "$root/../shared/corpus" ] && seeds+=("$root/../shared/corpus")
+        corpus="${KETH_CORPUS:-$root/../shared/corpus}"
+        [ -d "$corpus" ] && seeds+=("$corpus")
         [ -d "$root/tests/games" ] && seeds+=("$root/tests/games")
     fi
     [ -d "$root/fuzz/regressions/$target" ] && seeds+=("$root/fuzz/regressions/$target")

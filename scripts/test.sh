@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # test.sh: sets up, builds and runs every test: unit and engine tests (plain, optimised for
-# release and with sanitizers), the transcripts, the corpus games, the terminal test of keth
-# and the fuzz smoke run.
+# release and with sanitizers; the fuzz regression inputs among them), the transcripts, the
+# corpus games and the terminal test of keth. The random fuzz run, fuzz/smoke.sh, stays out
+# of this pass or fail: its fresh findings must not fail a change unrelated to them.
+# The corpus is ../shared/corpus beside the repository, or KETH_CORPUS; without one its
+# steps are reported as skipped.
 set -uo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,6 +16,7 @@ bash "$root/scripts/setup.sh" || exit 1
 
 passed=0
 failed=0
+skipped=0
 failures=()
 
 step()
@@ -20,12 +24,19 @@ step()
     local name="$1"
     shift
     echo "== $name"
-    if "$@"; then
+    "$@"
+    local status=$?
+    # 77: the step had nothing to test here (the corpus is missing).
+    if [ "$status" -eq 0 ]; then
         passed=$((passed + 1))
+    elif [ "$status" -eq 77 ]; then
+        skipped=$((skipped + 1))
+        echo "== $name SKIPPED"
     else
         failed=$((failed + 1))
         failures+=("$name")
         echo "== $name FAILED"
+        return 1
     fi
 }
 
@@ -51,13 +62,10 @@ if step "sanitizer build" bash scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
     step "transcripts, sanitizers" bash tests/e2e/run-transcripts.sh "$asan/keth-plain"
     step "corpus games, sanitizers" bash tests/e2e/corpus-play.sh "$asan/keth-plain"
 fi
-if [ -f fuzz/smoke.sh ]; then
-    step "fuzz smoke" bash fuzz/smoke.sh
-fi
 
 echo
 for name in "${failures[@]}"; do
     echo "failed: $name"
 done
-echo "steps: $passed passed, $failed failed"
+echo "steps: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

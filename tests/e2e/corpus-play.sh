@@ -3,8 +3,8 @@
 # lines of corpus-play.in, and fails on a crash, a sanitizer report, an assertion, a hang or
 # an exit other than a clean end or a one-line refusal.
 #
-# The corpus is REPO/../shared/corpus; without it there is nothing to play and the script
-# succeeds. Games are played in parallel, each with a time limit. OUTDIR, when given, keeps
+# The corpus is REPO/../shared/corpus, or the folder KETH_CORPUS names; without it there is
+# nothing to play and the script ends with status 77 (skipped). Games are played in parallel, each with a time limit. OUTDIR, when given, keeps
 # every game's standard output and error there (NNN.out, NNN.err, and NNN.game naming it).
 # Usage: corpus-play.sh KETH_PLAIN [OUTDIR]
 set -uo pipefail
@@ -20,10 +20,10 @@ if [ ! -x "$plain" ]; then
 fi
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
-corpus="$repo/../shared/corpus"
+corpus="${KETH_CORPUS:-$repo/../shared/corpus}"
 if [ ! -d "$corpus" ]; then
-    echo "corpus-play: no corpus at $corpus; nothing to play"
-    exit 0
+    echo "corpus-play: no corpus at $corpus; skipped"
+    exit 77
 fi
 corpus="$(cd "$corpus" && pwd)"
 

@@ -1,6 +1,7 @@
 // loader-corpus-test.cpp: every real game of the shared corpus loads, and the compiled one
 // matches its source.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,7 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path corpus_dir = fs::path(KETH_SOURCE_DIR) / ".." / "shared" / "corpus";
+// Beside the repository, unless KETH_CORPUS names another folder.
+const fs::path corpus_dir = [] {
+    const char* chosen = std::getenv("KETH_CORPUS");
+    return chosen && *chosen ? fs::path(chosen)
+                             : fs::path(KETH_SOURCE_DIR) / ".." / "shared" / "corpus";
+}();
 
 // Files broken in themselves, by path below the corpus, with the start and the end of the
 // message they fail with.

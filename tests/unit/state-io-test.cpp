@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -217,20 +218,38 @@ TEST(StateWriter, UnopenableFileRaisesAndLeavesNothingBehind)
     std::filesystem::remove_all(dir);
 }
 
-// A file the player may not write is refused, not replaced behind its back by the rename.
+// Whether saving over file fails with the one error callers know.
+bool save_is_refused(const std::filesystem::path& file)
+{
+    try {
+        save_state("h", file.string(), sample_state());
+    } catch (const KethError& e) {
+        return std::string(e.what()) == "Unable to open \"" + file.string() + "\"";
+    }
+    return false;
+}
+
+// A file the player may not write is refused, not replaced behind its back by the rename
+// (the folder lets anyone create and rename files).
 TEST(StateWriter, ReadOnlyFileIsRefusedAndKept)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write any file";
     std::filesystem::path dir = scratch_folder("readonly");
+    std::filesystem::permissions(dir, std::filesystem::perms::all);
     std::filesystem::path file = dir / "game.sav";
     std::ofstream(file) << "keep me";
     std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-    try {
-        save_state("h", file.string(), sample_state());
-        ADD_FAILURE() << "no error";
-    } catch (const KethError& e) {
-        EXPECT_EQ(std::string(e.what()), "Unable to open \"" + file.string() + "\"");
+    if (::geteuid() == 0) {
+        // Root may write any file: the save is made by a child that has given root up.
+        constexpr uid_t nobody = 65534;
+        EXPECT_EXIT(
+            {
+                if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                    std::_Exit(2);
+                std::_Exit(save_is_refused(file) ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    } else {
+        EXPECT_TRUE(save_is_refused(file));
     }
     EXPECT_EQ(read_file(file), "keep me");
     EXPECT_EQ(entries_in(dir), 1);
