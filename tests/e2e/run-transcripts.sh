@@ -4,15 +4,27 @@
 #
 # The game is NAME.asl or NAME.cas beside it, or the path written in NAME.game (relative to
 # tests/games), for a game that lives elsewhere. NAME.args holds extra keth-plain options.
+# With --update, the named transcripts' NAME.out are written from what keth-plain prints now
+# (read the diff before committing it); every name must be given, none is updated by default.
 # Usage: run-transcripts.sh KETH_PLAIN [NAME...]
+#        run-transcripts.sh KETH_PLAIN --update NAME...
 set -uo pipefail
 
-if [ $# -lt 1 ]; then
+usage()
+{
     echo "usage: $0 KETH_PLAIN [NAME...]" >&2
+    echo "       $0 KETH_PLAIN --update NAME..." >&2
     exit 2
-fi
+}
+[ $# -ge 1 ] || usage
 plain="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 shift
+update=0
+if [ "${1:-}" = "--update" ]; then
+    update=1
+    shift
+    [ $# -ge 1 ] || usage
+fi
 games="$(cd "$(dirname "$0")/../games" && pwd)"
 cd "$games"
 
@@ -42,7 +54,8 @@ passed=0
 failed=0
 for name in "${names[@]}"; do
     game="$(game_of "$name")"
-    if [ -z "$game" ] || [ ! -f "$game" ] || [ ! -f "$name.out" ]; then
+    if [ -z "$game" ] || [ ! -f "$game" ] || [ ! -f "$name.in" ] ||
+        { [ "$update" -eq 0 ] && [ ! -f "$name.out" ]; }; then
         echo "FAIL $name: needs $name.in, $name.out and a game (.asl, .cas or .game)"
         failed=$((failed + 1))
         continue
@@ -58,6 +71,14 @@ for name in "${names[@]}"; do
         echo "FAIL $name: keth-plain exited with status $status"
         head -n 20 "$scratch/$name.err"
         failed=$((failed + 1))
+    elif [ "$update" -eq 1 ]; then
+        if cmp -s "$name.out" "$actual"; then
+            echo "unchanged $name.out"
+        else
+            cp "$actual" "$name.out"
+            echo "updated $name.out"
+        fi
+        passed=$((passed + 1))
     elif ! cmp -s "$name.out" "$actual"; then
         echo "FAIL $name: output differs from $name.out"
         diff -u --label "$name.out (expected)" --label "$name.out (actual)" \

@@ -1,12 +1,11 @@
 // expressions-test.cpp: substitutions in game text and the stop rules for malformed ones.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
-#include "util/trace.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -144,16 +143,12 @@ TEST_F(Expressions, MalformedSubstitutionsAreTraced)
         {"badly formatted string name", "#name[0#", "get_svar: Badly formatted name name[0\n"},
     };
     for (const Case& c : cases) {
-        std::FILE* stream = std::tmpfile();
-        ASSERT_NE(stream, nullptr);
-        set_trace_stream(stream);
-        engine->eval_string(c.text);
-        set_trace_stream(nullptr);
         std::string traced;
-        std::rewind(stream);
-        for (int ch = std::fgetc(stream); ch != EOF; ch = std::fgetc(stream))
-            traced += static_cast<char>(ch);
-        std::fclose(stream);
+        {
+            TraceCapture traces;
+            engine->eval_string(c.text);
+            traced = traces.text();
+        }
         EXPECT_NE(traced.find(c.trace_line), std::string::npos) << c.name << ": " << traced;
     }
 }

@@ -1,12 +1,11 @@
 // messages-test.cpp: the standard messages, the game's "error" overrides and the pronoun texts.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
-#include "util/trace.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -30,15 +29,6 @@ struct Messages : EngineFixture, ::testing::Test {
         return gi.printed();
     }
 };
-
-std::string read_all(std::FILE* stream)
-{
-    std::rewind(stream);
-    std::string text;
-    for (int ch = std::fgetc(stream); ch != EOF; ch = std::fgetc(stream))
-        text += static_cast<char>(ch);
-    return text;
-}
 
 } // namespace
 
@@ -158,15 +148,11 @@ TEST_F(Messages, BadLinesAndNames)
 TEST_F(Messages, Traces)
 {
     load_game(fixture_game("", objects_blocks));
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    set_trace_stream(stream);
+    TraceCapture traces;
     engine->display_error("noitem", "");
-    const std::string plain = read_all(stream);
+    const std::string plain = traces.text();
     engine->display_error("itemunwanted", "guard");
-    set_trace_stream(nullptr);
-    const std::string all = read_all(stream);
-    std::fclose(stream);
+    const std::string all = traces.text();
 
     EXPECT_EQ(plain.find("display_error (noitem, )\n"), 0u);
     EXPECT_NE(all.find("display_error (itemunwanted, guard)\n"), std::string::npos);

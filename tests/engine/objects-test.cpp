@@ -1,12 +1,11 @@
 // objects-test.cpp: run-time properties, actions and locations over what the file says.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
-#include "util/trace.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -142,19 +141,10 @@ TEST_F(Objects, ActionRecordsOverrideTheFile)
 TEST_F(Objects, ActionLookupTraces)
 {
     engine->set_obj_action("lamp", "<take> msg <Mine.>");
-    std::FILE* sink = std::tmpfile();
-    ASSERT_NE(sink, nullptr);
-    set_trace_stream(sink);
+    TraceCapture traces;
     std::string script;
     engine->get_obj_action("lamp", "take", script);
-    set_trace_stream(nullptr);
-
-    std::rewind(sink);
-    std::string text;
-    for (int c; (c = std::fgetc(sink)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(sink);
-    EXPECT_EQ(text, "get_obj_action (lamp, take)\n  g_o_a: returning true, \"msg <Mine.>\".\n");
+    EXPECT_EQ(traces.text(), "get_obj_action (lamp, take)\n  g_o_a: returning true, \"msg <Mine.>\".\n");
 }
 
 TEST_F(Objects, DisplayedNameIsTheAlias)

@@ -1,12 +1,11 @@
 // state-initial-test.cpp: the initial state built from small games, and what it reports.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
-#include "util/trace.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -147,16 +146,9 @@ TEST(InitialState, ProgressLinesGoToTheTraceInPassOrder)
     EngineFixture fx;
     fx.load_game(fixture_game("", "define room <room>\nend define\n\n"
                                   "define variable <v>\nvalue <1>\nend define\n"));
-    std::FILE* sink = std::tmpfile();
-    ASSERT_NE(sink, nullptr);
-    set_trace_stream(sink);
+    TraceCapture traces;
     KethState state(&fx.gi, fx.engine->gf);
-    set_trace_stream(nullptr);
-    std::rewind(sink);
-    std::string text;
-    for (int c; (c = std::fgetc(sink)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(sink);
+    const std::string text = traces.text();
 
     const char* const progress[] = {
         "KethState::KethState()\n",

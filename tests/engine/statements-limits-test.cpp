@@ -1,12 +1,11 @@
 // statements-limits-test.cpp: the nesting bound, the statement budget and statement traces.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "support/engine-fixture.h"
-#include "util/trace.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -145,18 +144,9 @@ TEST_F(Limits, BudgetCountsStatements)
 
 TEST_F(Limits, TracesNameEveryStatementAndCondition)
 {
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    set_trace_stream(stream);
+    TraceCapture traces;
     engine->run_script("if is <1;1> then msg <a>");
-    set_trace_stream(nullptr);
-
-    std::rewind(stream);
-    std::string text;
-    char buffer[512];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, stream))
-        text.append(buffer, n);
-    std::fclose(stream);
+    const std::string text = traces.text();
     EXPECT_NE(text.find("run_script: if is <1;1> then msg <a>\n"), std::string::npos) << text;
     EXPECT_NE(text.find("run_script: msg <a>\n"), std::string::npos) << text;
     EXPECT_NE(text.find("eval_conds: is <1;1> \n"), std::string::npos) << text;

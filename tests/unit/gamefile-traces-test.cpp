@@ -1,39 +1,11 @@
 // gamefile-traces-test.cpp: what loading and the file's queries write to the trace channel.
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "support/gamefile-load.h"
 #include "support/qcgf-encoder.h"
-#include "util/trace.h"
-
-namespace {
-
-// Collects the traces written while it lives.
-class TraceCapture {
-public:
-    TraceCapture() : file_(std::tmpfile()) { set_trace_stream(file_); }
-    ~TraceCapture()
-    {
-        set_trace_stream(nullptr);
-        std::fclose(file_);
-    }
-
-    std::string text() const
-    {
-        std::string out;
-        std::rewind(file_);
-        for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_))
-            out += static_cast<char>(c);
-        return out;
-    }
-
-private:
-    std::FILE* file_;
-};
-
-}  // namespace
+#include "support/trace-capture.h"
 
 TEST(GamefileTraces, SourceLoad)
 {

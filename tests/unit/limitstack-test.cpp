@@ -1,33 +1,41 @@
 // limitstack-test.cpp: the bounded ring stack of the undo history, at and past its capacity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "runner/LimitStack.h"
 
-TEST(LimitStack, NewStackIsEmptyWithTailBeforeHead)
+// Capacity n keeps the newest n - 1 values, however often the ring has wrapped: popping
+// gives them newest first and then nothing is left.
+TEST(LimitStack, KeepsTheNewestValuesAtEveryFill)
 {
-    LimitStack<int> stack(20);
-    EXPECT_EQ(stack.capacity, 20);
-    EXPECT_EQ(stack.head, 0u);
-    EXPECT_EQ(stack.tail, 19u);
-    EXPECT_EQ(stack.slots.size(), 20u);
-    EXPECT_TRUE(stack.is_empty());
-    EXPECT_EQ(stack.size(), 0u);
-}
-
-TEST(LimitStack, IndexStepsWrapAtBothEnds)
-{
-    LimitStack<int> stack(5);
-    EXPECT_EQ(stack.dofwd(0), 1u);
-    EXPECT_EQ(stack.dofwd(4), 0u);
-    EXPECT_EQ(stack.dobwd(0), 4u);
-    EXPECT_EQ(stack.dobwd(3), 2u);
-    unsigned i = 4;
-    stack.fwd(i);
-    EXPECT_EQ(i, 0u);
-    stack.bwd(i);
-    EXPECT_EQ(i, 4u);
+    struct Case {
+        int capacity;
+        int pushes;
+    };
+    const Case cases[] = {
+        {2, 0}, {2, 1}, {2, 5},                       // the smallest ring: one value
+        {5, 0}, {5, 3}, {5, 4}, {5, 5}, {5, 16},      // below, at, one past, and wrapped
+        {20, 0}, {20, 19}, {20, 20}, {20, 61},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("capacity " + std::to_string(c.capacity) + ", " +
+                     std::to_string(c.pushes) + " pushes");
+        LimitStack<int> stack(c.capacity);
+        EXPECT_TRUE(stack.is_empty());
+        for (int v = 1; v <= c.pushes; ++v)
+            stack.push(v);
+        const int kept = std::min(c.pushes, c.capacity - 1);
+        EXPECT_EQ(stack.size(), static_cast<unsigned>(kept));
+        EXPECT_EQ(stack.is_empty(), kept == 0);
+        for (int v = c.pushes; v > c.pushes - kept; --v) {
+            EXPECT_EQ(stack.peek(), v);
+            EXPECT_EQ(stack.pop(), v);
+        }
+        EXPECT_TRUE(stack.is_empty());
+        EXPECT_EQ(stack.size(), 0u);
+    }
 }
 
 TEST(LimitStack, CapacityTwentyKeepsNineteenAndDropsTheOldest)

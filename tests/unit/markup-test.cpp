@@ -1,12 +1,11 @@
 // markup-test.cpp: print_formatted's plain runs, codes and malformed codes, as calls.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/recording-interface.h"
-#include "util/trace.h"
+#include "support/trace-capture.h"
 
 namespace {
 
@@ -128,19 +127,10 @@ TEST(Markup, SizeZeroRestoresDefault)
 // The fall-through complaint is a trace line: it reaches the trace stream, not the player.
 TEST(Markup, FallthroughTrace)
 {
-    std::FILE* stream = std::tmpfile();
-    ASSERT_NE(stream, nullptr);
-    set_trace_stream(stream);
+    TraceCapture traces;
     RecordingInterface gi;
     gi.print_formatted("a|zb|Q", true);
-    set_trace_stream(nullptr);
-
-    std::rewind(stream);
-    std::string traced;
-    for (int ch = std::fgetc(stream); ch != EOF; ch = std::fgetc(stream))
-        traced += static_cast<char>(ch);
-    std::fclose(stream);
-    EXPECT_EQ(traced, "p_f: Fallthrough z\np_f: Fallthrough Q\n");
+    EXPECT_EQ(traces.text(), "p_f: Fallthrough z\np_f: Fallthrough Q\n");
     EXPECT_TRUE(gi.diagnostics().empty());
     EXPECT_EQ(gi.printed(), "ab\n");
 }

@@ -11,9 +11,9 @@
 
 #include <unistd.h>
 
+#include "support/trace-capture.h"
 #include "state/state-io.h"
 #include "util/keth-error.h"
-#include "util/trace.h"
 
 using namespace std::string_literals;
 
@@ -260,19 +260,11 @@ TEST(StateWriter, ReadOnlyFileIsRefusedAndKept)
 TEST(StateWriter, DoneLineGoesToTheTrace)
 {
     std::filesystem::path dir = scratch_folder("trace");
-    std::FILE* sink = std::tmpfile();
-    ASSERT_NE(sink, nullptr);
-    set_trace_stream(sink);
+    TraceCapture traces;
     ::testing::internal::CaptureStdout();
     save_state("h", (dir / "game.sav").string(), KethState());
     const std::string out = ::testing::internal::GetCapturedStdout();
-    set_trace_stream(nullptr);
-    std::rewind(sink);
-    std::string text;
-    for (int c; (c = std::fgetc(sink)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(sink);
-    EXPECT_EQ(text, "Done writing save game\n");
+    EXPECT_EQ(traces.text(), "Done writing save game\n");
     EXPECT_EQ(out, "");
     std::filesystem::remove_all(dir);
 }

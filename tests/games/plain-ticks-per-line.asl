@@ -1,4 +1,4 @@
-' spine-ticks.asl: keth-plain's --ticks-per-line: three ticks after every input line.
+' plain-ticks-per-line.asl: keth-plain's --ticks-per-line: three ticks after every input line.
 
 define game <Ticks>
     asl-version <350>

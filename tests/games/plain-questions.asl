@@ -1,4 +1,4 @@
-' spine-menu.asl: keth-plain's choice menu and line entry, answered from standard input.
+' plain-questions.asl: keth-plain's choice menu and line entry, answered from standard input.
 
 define game <Menu>
     asl-version <350>

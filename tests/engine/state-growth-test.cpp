@@ -1,4 +1,4 @@
-// fuzz-state-growth-test.cpp: game scripts cannot grow text or the state without bound.
+// state-growth-test.cpp: game scripts cannot grow text or the state without bound.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-// fuzz-patterns-test.cpp: the pattern matcher on long commands with many variables.
+// patterns-cost-test.cpp: the pattern matcher on long commands with many variables.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,7 +36,7 @@ long long millis_since(std::chrono::steady_clock::time_point start)
 // Synonyms once turned a typed line into a megabyte command, and a pattern of 30 variables
 // then rescanned every failed variable from every later start: minutes for one turn. A
 // variable that failed from one start fails from every later one, so each scans once.
-TEST(FuzzPatterns, ManyVariablesOnALongCommandFailFast)
+TEST(PatternCost, ManyVariablesOnALongCommandFailFast)
 {
     const std::string input = repeated("a ", 20000);
     const auto start = std::chrono::steady_clock::now();
@@ -46,7 +46,7 @@ TEST(FuzzPatterns, ManyVariablesOnALongCommandFailFast)
 }
 
 // The shortcut only skips searches that must fail: what does match binds as before.
-TEST(FuzzPatterns, LongCommandsStillBindLazily)
+TEST(PatternCost, LongCommandsStillBindLazily)
 {
     const std::string input = repeated("a ", 3000) + "z";
     const match_rv result = match_command(input, spaced_pattern(3, "z"));

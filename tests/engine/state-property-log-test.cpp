@@ -1,4 +1,4 @@
-// fuzz-property-log-test.cpp: records a newer one hides are dropped; every lookup stays the same.
+// state-property-log-test.cpp: records a newer one hides are dropped; every lookup stays the same.
 #include <gtest/gtest.h>
 
 #include <string>

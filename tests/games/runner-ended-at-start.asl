@@ -1,4 +1,4 @@
-' spine-echo.asl: a game that ends during its own start, so typed lines are only echoed.
+' runner-ended-at-start.asl: a game that ends during its own start, so typed lines are only echoed.
 
 define game <Echo>
     asl-version <350>
