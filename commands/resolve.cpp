@@ -97,6 +97,17 @@ struct strip_frame {
 };
 
 // After stripping: the alias (or the internal name), then the alt words.
+// Whether typed starts the name or one of its later words: Quest 4 players name a "storage
+// cabinet" as "cabinet" (Terminal Velocity's own scripts do: exec <look cabinet>).
+bool starts_a_word(std::string_view name, std::string_view typed)
+{
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        if ((at == 0 || name[at - 1] == ' ') && istarts_with(name.substr(at), typed))
+            return true;
+    }
+    return false;
+}
+
 bool match_names(KethInterface* gi, const std::string& text, const strip_frame& part,
                  object_names& names)
 {
@@ -104,10 +115,10 @@ bool match_names(KethInterface* gi, const std::string& text, const strip_frame& 
     if (names.abbreviated) {
         if (view.empty())
             return false;
-        if (istarts_with(names.alias, view))
+        if (starts_a_word(names.alias, view))
             return true;
         for (const std::string& alt : names.alts) {
-            if (istarts_with(alt, view))
+            if (starts_a_word(alt, view))
                 return true;
         }
         return false;
@@ -211,7 +222,8 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
         std::vector<std::string> names;
         std::vector<std::string> printed;
         // Whole names first; only when none matches, in Quest 4, the starts of names.
-        const bool may_abbreviate = !exact_names && gf.quest4() && gf.abbreviations;
+        // Commands a script runs with exec abbreviate too, as typed ones do.
+        const bool may_abbreviate = gf.quest4() && gf.abbreviations;
         const int passes = may_abbreviate ? 2 : 1;
         for (int pass = 0; pass < passes && names.empty(); ++pass) {
             for (size_t ix = 0; ix < state.objs.size(); ++ix) {

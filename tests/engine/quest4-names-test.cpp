@@ -13,6 +13,9 @@ define room <room>
     define object <rhododendron>
         look <A tall shrub.>
     end define
+    define object <storage cabinet>
+        look <A grey cabinet.>
+    end define
 end define
 )";
 
@@ -36,9 +39,14 @@ TEST(Quest4Names, AbbreviationsFollowVersionAndOptions)
          "I can't see that here.\n"},
         {"410", "define options\nabbreviations off\nend define\n", "x rhododendron", false,
          "A tall shrub.\n"},
-        // exec names objects by their internal names, whole.
-        {"410", "", "x rho", true, "I can't see that here.\n"},
+        // exec abbreviates as typing does: Terminal Velocity's scripts run exec <look cabinet>
+        // for its storage cabinet.
+        {"410", "", "x rho", true, "A tall shrub.\n"},
+        {"410", "", "x dend", false, "I can't see that here.\n"},
         {"350", "", "x rho", false, "You don't see any rho.\n"},
+        // A later word of the name counts from its start.
+        {"410", "", "x cab", false, "A grey cabinet.\n"},
+        {"410", "", "x inet", false, "I can't see that here.\n"},
     };
     for (const names_case& c : cases) {
         EngineFixture f;
