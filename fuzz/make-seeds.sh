@@ -103,17 +103,35 @@ done <<'SEEDS'
 0wait <Press a key>
 0playerwin
 0{ msg <braced> }
+0do <args(a; b)>
+0do <greet()>
+0do <args(a>
+0clone <lamp; lamp2; kitchen>
+0clone <box; box>
+0clone <ghost; ghost2>
+0helpmsg <Help for #name#.>
+0doaction <game; ring>
+0doaction <box; shake>
+0property <game; mood=wild>
+0action <game; ring> msg <Rung.>
+0set <count[2]; 5>
+0set <name[1]; Bob>
+0goto <nowhere>
+0create exit north <hall; nowhere>
 0msg <|b|i|u|cr|s20|jcStyled|xb|xi|xu|cb|s00|n|jl>
 1#name# %count% #lamp:colour# #(name):alias# #@name# $twice(ab)$ $lcase(ABC)$ $rand(9;1)$
 1$instr(3; hello; l)$ $mid(hello; 1; 3)$ $left(hi;5)$ $right(abc;2)$ 50% off
 1$deep(a)$ $numberparameters$ $parameter(0)$ $symbol(gt)$ $capfirst(word)$ $ucase(a)$
 1$objectproperty(lamp; alias)$ $locationof(lamp)$ $timerstate(tick)$ $lengthof(abc)$
 1#a[2]# %a[b[1]]% #quest.command# ## %% $$ #(x:y#
+1$thisobject$ $thisobjectname$ #game:mood# $objectproperty(game; mood)$ #box:mass#
+1#quest.lastobject# #quest.doorways.places# #box:dense#
 2is <%count%;gt=;3> and not got <box>
 2is <b;!=;b> or exists <lamp; report>
 2real <hall> and property <lamp; lit> and action <man; speak>
 2not not here <ghost> or ask <Sure?>
 2is <2 lt; 10> and is <10 gt; 9+2> or is <[a];a>
+2not is <$lengthof(#name#)$;gt;1> and is <%count%;!=;5>
 3take lamp
 3grab the brass lamp please
 3put lamp in box
@@ -130,7 +148,41 @@ done <<'SEEDS'
 3about
 3undo
 3quit
+3go to the hall
+3go to cellar
+3go to nowhere
+3go to
 SEEDS
+
+# A source game with the forms the preprocessing rewrites: continued lines, conditions with
+# parentheses inside them, <>, not, loops, and a braced else chain.
+cat > "$out/load_fuzzer/language-forms" <<'GAME'
+define game <Forms>
+start <room>
+command <count #n#> if not ( $lengthof(#n#)$ > 1 ) then msg <One.> else {if ( #n# <> 10 ) then _
+  msg <Many.> else msg <Ten.>
+}
+command <weigh> if ( $objectproperty(box; weight)$ > 3 ) and ( #(box):weight# < ( 5 ) ) then msg <Heavy.>
+command <climb> repeat while ( %n% < $lengthof(abc)$ ) do <up(%n%)>
+command <odd> if ((a = b) or ( c = (d) then msg <odd _
+end define
+define type <thing>
+properties <weight=4; heavy>
+action <lift> msg <Lifting $thisobject$.>
+end define
+define room <room>
+place <the; yard>
+place <shed> msg <Shut.>
+define object <box>
+type <thing>
+end define
+end define
+define room <yard>
+end define
+define procedure <up>
+inc <n; $parameter(0)$>
+end define
+GAME
 
 # Library seeds: a game, the marker line "%%library", then the library it includes.
 lib_seed()

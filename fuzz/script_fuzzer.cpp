@@ -29,6 +29,9 @@ command <put #@first# in #@second#; place #@first# on #@second#> move <#first#; 
 beforeturn inc <turns>
 afterturn if is <%turns%; gt; 1000> then stop
 error <badcommand; What?>
+properties <mood=calm>
+action <ring> msg <The game rings for $thisobject$.>
+description msg <Somewhere, #quest.formatroom#.>
 define variable <count>
 type numeric
 value <3>
@@ -39,6 +42,8 @@ end define
 define type <heavy>
 weight = 9
 look = It is heavy.
+properties <dense; mass=4>
+action <shake> msg <You shake the $thisobjectname$ ($thisobject$).>
 type <heavier>
 end define
 
@@ -91,6 +96,8 @@ end define
 define room <kitchen>
 out <hall>
 up do <climb>
+place <the; hall>
+place <cellar> msg <The cellar is locked.>
 define object <man>
 speak msg <Hello.>
 give anything msg <He takes #quest.give.object.name#.>
@@ -121,6 +128,11 @@ define variable <score>
 type numeric
 value <0>
 display nozero <Score: ! point*s*>
+end define
+
+define procedure <args>
+msg <$numberparameters$: #quest.function.parameter.1#>
+do <args(#quest.function.parameter.1#x; $parameter(0)$)>
 end define
 
 define procedure <greet>

@@ -7,6 +7,7 @@
 
 #include "support/command-helpers.h"
 #include "support/engine-fixture.h"
+#include "support/qcgf-encoder.h"
 
 namespace {
 
@@ -101,6 +102,42 @@ TEST(LanguageGameBlock, DescriptionAsText)
     fx.engine->goto_room("own");
     EXPECT_EQ(fx.gi.printed(), "Somewhere in the game.\nA room of its own.\n");
     EXPECT_EQ(fx.engine->eval_string("#game:weather#"), "wet");
+}
+
+// The compiled format stores the same lines: type bodies as text, everything else as
+// keywords and parameters. Conditions and continued lines are the compiler's business.
+TEST(LanguageCompiled, TheSameFormsWork)
+{
+    QcgfEncoder enc;
+    enc.line("define game <Compiled>").line("start <room>")
+        .line("properties <mood=calm>")
+        .line("description msg <In $thisobject$'s words: #quest.doorways.places#.>")
+        .line("command <forge> clone <sword; sword2>")
+        .line("command <hint> helpmsg <Try the yard.>")
+        .line("command <call> do <shout(loud; twice)>")
+        .line("end define");
+    enc.line("define type <weapon>").text_line("properties <weight=3>")
+        .text_line("action <swing> msg <Swinging $thisobject$.>").end_text().line("end define");
+    enc.line("define room <room>").line("place <the; yard>").line("define object <sword>")
+        .line("type <weapon>").line("end define").line("end define");
+    enc.line("define room <yard>").line("end define");
+    enc.line("define procedure <shout>")
+        .line("msg <$numberparameters$ #quest.function.parameter.1#.>").line("end define");
+
+    EngineFixture fx;
+    fx.start_game(enc.file());
+    fx.engine->describe_room();
+    EXPECT_EQ(fx.gi.printed(), "In game's words: the yard.\n");
+    EXPECT_EQ(interpret(fx, "forge"), "");
+    EXPECT_EQ(interpret(fx, "hint"), "Try the yard.\n");
+    EXPECT_EQ(interpret(fx, "call"), "2 loud.\n");
+    EXPECT_EQ(fx.engine->eval_string("#sword2:weight# #game:mood#"), "3 calm");
+    fx.gi.clear();
+    fx.engine->run_script("doaction <sword2; swing>");
+    EXPECT_EQ(fx.gi.printed(), "Swinging sword2.\n");
+    interpret(fx, "go to the yard");
+    EXPECT_EQ(fx.engine->state.location, "yard");
+    EXPECT_TRUE(fx.gi.diagnostics().empty());
 }
 
 }  // namespace
