@@ -1,5 +1,5 @@
 ' language-conditions.asl: comparisons with parentheses inside them, not, <>, braced else
-' chains, loops and procedures that take arguments, as real games write them.
+' chains, loops, procedures that take arguments and continued lines, as real games write them.
 define game <Conditions>
 asl-version <350>
 start <yard>
@@ -32,6 +32,11 @@ repeat until ( %step% = 0 ) do <down>
 }
 command <grid #g#> do <KillAccess(#g#; grid)>
 command <unclosed> do <KillAccess(1>
+command <long> if ( %limit% = 4 ) then _
+    msg <This message is long, _
+    and goes on over three lines _
+    of the file.> _
+    else msg <Not four.>
 define variable <limit>
 type numeric
 value <4>
