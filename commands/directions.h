@@ -13,3 +13,13 @@ inline constexpr std::array<std::string_view, 11> direction_names = {
 inline constexpr std::array<std::string_view, 11> direction_abbreviations = {
     "n", "s", "e", "w", "ne", "nw", "se", "sw", "u", "d", "out",
 };
+
+// Whether word is one of the eleven direction names, spelt out.
+constexpr bool is_direction(std::string_view word)
+{
+    for (std::string_view name : direction_names) {
+        if (word == name)
+            return true;
+    }
+    return false;
+}

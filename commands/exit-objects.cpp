@@ -8,19 +8,6 @@
 #include "commands/places.h"
 #include "util/keth-util.h"
 
-namespace {
-
-bool is_direction(const std::string& word)
-{
-    for (std::string_view name : direction_names) {
-        if (word == name)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 // Directions first, in their usual order, then the places; exits that only run a script
 // lead nowhere of their own and are left out.
 std::vector<std::string> keth_implementation::exit_objects(const std::string& room)

@@ -8,19 +8,6 @@
 #include "script/statement-text.h"
 #include "util/keth-util.h"
 
-namespace {
-
-bool is_direction(const std::string& word)
-{
-    for (std::string_view name : direction_names) {
-        if (word == name)
-            return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 void keth_implementation::statement_lock(const std::string& line, unsigned pos,
                                          std::string& return_value)
 {

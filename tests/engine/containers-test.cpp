@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/command-helpers.h"
 #include "support/engine-fixture.h"
 
 namespace {
@@ -37,14 +38,7 @@ std::string container_game(const std::string& chest_tags, int version = 410,
 }
 
 struct Containers : EngineFixture, ::testing::Test {
-    std::string turn(const std::string& line)
-    {
-        gi.clear();
-        engine->run_command(line);
-        const std::string out = gi.printed();
-        const std::string echo = "\n> " + line + "\n";
-        return out.compare(0, echo.size(), echo) == 0 ? out.substr(echo.size()) : out;
-    }
+    std::string turn(const std::string& line) { return play_turn(*this, line); }
 
     struct Step {
         const char* typed;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamefile/library-path.h"
+#include "support/command-helpers.h"
 #include "support/engine-fixture.h"
 #include "support/qcgf-encoder.h"
 
@@ -23,15 +24,7 @@ struct Libraries : EngineFixture, ::testing::Test {
         engine->set_game(fixture_game_name);
     }
 
-    std::string turn(const std::string& line)
-    {
-        gi.clear();
-        engine->run_command(line);
-        const std::string out = gi.printed();
-        // The echo of the command is not what these tests look at.
-        const std::string echo = "\n> " + line + "\n";
-        return out.compare(0, echo.size(), echo) == 0 ? out.substr(echo.size()) : out;
-    }
+    std::string turn(const std::string& line) { return play_turn(*this, line); }
 
     int reads_of(const std::string& path) const
     {

@@ -42,3 +42,13 @@ inline void carry(EngineFixture& f, const std::string& obj)
     if (ObjectRecord* record = object_record(f, obj))
         record->parent = "inventory";
 }
+
+// One whole turn, as the player types it; what it printed after the echo of the line.
+inline std::string play_turn(EngineFixture& f, const std::string& line)
+{
+    f.gi.clear();
+    f.engine->run_command(line);
+    const std::string out = f.gi.printed();
+    const std::string echo = "\n> " + line + "\n";
+    return out.compare(0, echo.size(), echo) == 0 ? out.substr(echo.size()) : out;
+}
