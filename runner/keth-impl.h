@@ -13,8 +13,6 @@
 #include "runner/keth-runner.h"
 #include "state/keth-state.h"
 
-struct semicolon_split;
-
 // A room's exit in one direction as it is now (commands/exits.cpp).
 struct ExitFound {
     std::string destination;  // the room it leads to, or its script; "" for no exit
@@ -46,7 +44,12 @@ public:
 
     // The object or room whose action is running ($thisobject$); "" outside every action.
     std::string this_object;
-    // Nesting depth of run_script, bounded so that a recursive game cannot overflow the stack.
+    // The engine's free helpers (file-private in the files below) report through it too.
+    using KethRunner::gi;
+
+    // Guards and the harnesses' hooks: no game state, so undo and saved states never see them.
+    // Nesting depth of run_script, bounded so that a recursive game cannot overflow the stack;
+    // the stack test reads it.
     int script_depth = 0;
     // Statements still allowed in this front-end call; negative means no limit. Only the
     // fuzz harness sets it, so that a game's endless loop does not look like a hang.
@@ -169,11 +172,7 @@ public:
     void statement_set(const std::string& line, unsigned pos, std::string& return_value);
     void statement_setstring(const std::string& line, unsigned pos, std::string& return_value);
     void statement_setvar(const std::string& line, unsigned pos, std::string& return_value);
-    std::optional<semicolon_split> assignment_operands(const std::string& line,
-                                                      unsigned pos);
-    void add_to_ivar(const std::string& line, unsigned pos, int sign);
     int numeric_value(const std::string& text);
-    void set_interval(const std::string& line, unsigned pos);
 
     // script/conditions.cpp
     bool eval_conds(const std::string& text);

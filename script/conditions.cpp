@@ -9,11 +9,15 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
+#include "script/depth-guard.h"
+#include "script/is-comparison.h"
 #include "script/keyword-table.h"
-#include "script/statement-text.h"
+#include "script/line-pieces.h"
 #include "state/record-lookup.h"
 #include "util/arithmetic.h"
 #include "util/keth-util.h"
+#include "util/trace.h"
 
 namespace {
 
@@ -195,8 +199,7 @@ bool keth_implementation::eval_cond_at(const std::string& text, unsigned start)
     return (this->*handler)(text, start, pos) != negate;
 }
 
-// "action" and "property" read <object; name> alike; the game's messages name property for
-// both.
+// "action" and "property" read <object; name> alike; the diagnostics name property for both.
 bool keth_implementation::object_test(const std::string& text, unsigned start, unsigned pos,
                                       bool (keth_implementation::*test)(const std::string&,
                                                                         const std::string&))

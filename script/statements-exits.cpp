@@ -5,7 +5,8 @@
 #include "runner/keth-impl.h"
 
 #include "commands/directions.h"
-#include "script/statement-text.h"
+#include "interface/report.h"
+#include "script/line-pieces.h"
 #include "util/keth-util.h"
 
 void keth_implementation::statement_lock(const std::string& line, unsigned pos,

@@ -7,8 +7,11 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
-#include "script/statement-text.h"
+#include "interface/report.h"
+#include "script/depth-guard.h"
+#include "script/line-pieces.h"
 #include "util/keth-util.h"
+#include "util/trace.h"
 
 namespace {
 

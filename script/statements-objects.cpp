@@ -6,9 +6,11 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
-#include "script/statement-text.h"
+#include "interface/report.h"
+#include "script/line-pieces.h"
 #include "state/record-lookup.h"
 #include "util/keth-util.h"
+#include "util/trace.h"
 
 // The script is the rest of the line with one separator skipped; it may be empty.
 void keth_implementation::statement_action(const std::string& line, unsigned pos, std::string&)
@@ -134,8 +136,8 @@ void keth_implementation::statement_move(const std::string& line, unsigned pos, 
     move(split.left, split.right);
 }
 
-// The game's own message for a property statement without its parameter goes to the
-// error stream rather than to debug_print.
+// Unlike the other statements, a property statement without its parameter is only traced:
+// the complaint goes to the trace channel, not to the diagnostics.
 void keth_implementation::statement_property(const std::string& line, unsigned pos,
                                              std::string&)
 {
@@ -147,7 +149,7 @@ void keth_implementation::statement_property(const std::string& line, unsigned p
         set_obj_property(pieces[0], strip_brackets(pieces[i]));
 }
 
-// hide, show and conceal share one message, as the games' authors have always seen it.
+// hide and show complain in conceal's words: one message text for the three statements.
 void keth_implementation::statement_hide(const std::string& line, unsigned pos, std::string&)
 {
     std::string tok = next_after(line, pos);

@@ -4,14 +4,16 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
-#include "script/statement-text.h"
+#include "interface/report.h"
+#include "script/line-pieces.h"
 #include "util/keth-util.h"
+#include "util/trace.h"
 
 void keth_implementation::statement_background(const std::string& line, unsigned pos,
                                                std::string&)
 {
     std::string tok = next_after(line, pos);
-    // The game's own message names foreground here too.
+    // This diagnostic names foreground for background as well: one text for both.
     if (!is_param(tok))
         return report(gi, "Expected parameter after foreground in ", line);
     gi->set_background(eval_param(tok));

@@ -6,7 +6,8 @@
 
 #include "runner/keth-impl.h"
 
-#include "script/statement-text.h"
+#include "interface/report.h"
+#include "script/line-pieces.h"
 #include "util/keth-util.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
-#include "script/statement-text.h"
+#include "interface/report.h"
+#include "script/line-pieces.h"
 #include "state/record-lookup.h"
 #include "util/arithmetic.h"
 #include "util/keth-util.h"
@@ -23,32 +24,63 @@ std::string array_name(const std::string& name)
     return name.substr(0, open);
 }
 
+// Through get_ivar and set_ivar, so elements and onchange scripts behave as everywhere.
+void add_to_ivar(keth_implementation& engine, const std::string& line, unsigned pos, int sign)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return report(engine.gi, "Expected parameter after inc in ", line);
+    semicolon_split split = split_semicolon(engine.eval_param(tok));
+    long long amount = split.found ? eval_int(split.right, engine.settings.quest_rules) : 1;
+    // Quest creates a variable that is not there, starting from 0.
+    const std::string base = split.left.substr(0, split.left.find('['));
+    bool created = engine.settings.quest_rules && !find_record(engine.state.ivars, base);
+    long long value = created ? 0 : engine.get_ivar(split.left);
+    long long sum = value + sign * amount;
+    engine.set_ivar(split.left, clamp_int(sum));
+}
+
+void set_interval(keth_implementation& engine, const std::string& line, unsigned pos)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok))
+        return report(engine.gi, "Expected param after set interval in ", line);
+    semicolon_split split = split_semicolon(engine.eval_param(tok));
+    if (!split.found)
+        return report(engine.gi, "No semicolon in param in ", line);
+    TimerRecord* timer = find_record(engine.state.timers, split.left);
+    if (!timer)
+        return report(engine.gi, "no interval named ", split.left, " found!");
+    // The interval is unsigned: a negative one wraps to a huge count, and saved states keep it.
+    timer->interval = static_cast<unsigned>(parse_int(split.right));
+}
+
+// set, setstring and setvar read <name; value> alike; nothing when the line is refused.
+std::optional<semicolon_split> assignment_operands(keth_implementation& engine,
+                                                   const std::string& line, unsigned pos)
+{
+    std::string tok = next_after(line, pos);
+    if (!is_param(tok)) {
+        report(engine.gi, "Expected parameter in ", line);
+        return std::nullopt;
+    }
+    if (param_contents(tok).find(';') == std::string::npos) {
+        report(engine.gi, "Only one expression in set in ", line);
+        return std::nullopt;
+    }
+    return split_semicolon(engine.eval_param(tok));
+}
+
 }  // namespace
 
 void keth_implementation::statement_inc(const std::string& line, unsigned pos, std::string&)
 {
-    add_to_ivar(line, pos, 1);
+    add_to_ivar(*this, line, pos, 1);
 }
 
 void keth_implementation::statement_dec(const std::string& line, unsigned pos, std::string&)
 {
-    add_to_ivar(line, pos, -1);
-}
-
-// Through get_ivar and set_ivar, so elements and onchange scripts behave as everywhere.
-void keth_implementation::add_to_ivar(const std::string& line, unsigned pos, int sign)
-{
-    std::string tok = next_after(line, pos);
-    if (!is_param(tok))
-        return report(gi, "Expected parameter after inc in ", line);
-    semicolon_split split = split_semicolon(eval_param(tok));
-    long long amount = split.found ? eval_int(split.right, settings.quest_rules) : 1;
-    // Quest creates a variable that is not there, starting from 0.
-    const std::string base = split.left.substr(0, split.left.find('['));
-    bool created = settings.quest_rules && !find_record(state.ivars, base);
-    long long value = created ? 0 : get_ivar(split.left);
-    long long sum = value + sign * amount;
-    set_ivar(split.left, clamp_int(sum));
+    add_to_ivar(*this, line, pos, -1);
 }
 
 void keth_implementation::statement_enter(const std::string& line, unsigned pos, std::string&)
@@ -67,13 +99,13 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
     unsigned after = pos;
     std::string tok = next_after(line, after);
     if (tok == "interval")
-        return set_interval(line, after);
+        return set_interval(*this, line, after);
     var_kind kind = var_kind::Unknown;
     if (tok == "string" || tok == "numeric") {
         kind = tok == "string" ? var_kind::String : var_kind::Numeric;
         pos = after;
     }
-    std::optional<semicolon_split> split = assignment_operands(line, pos);
+    std::optional<semicolon_split> split = assignment_operands(*this, line, pos);
     if (!split)
         return;
     if (kind == var_kind::Unknown) {
@@ -101,46 +133,15 @@ int keth_implementation::numeric_value(const std::string& text)
     return eval_int(text, settings.quest_rules);
 }
 
-void keth_implementation::set_interval(const std::string& line, unsigned pos)
-{
-    std::string tok = next_after(line, pos);
-    if (!is_param(tok))
-        return report(gi, "Expected param after set interval in ", line);
-    semicolon_split split = split_semicolon(eval_param(tok));
-    if (!split.found)
-        return report(gi, "No semicolon in param in ", line);
-    TimerRecord* timer = find_record(state.timers, split.left);
-    if (!timer)
-        return report(gi, "no interval named ", split.left, " found!");
-    // A negative interval wraps, as the record's unsigned count has always done.
-    timer->interval = static_cast<unsigned>(parse_int(split.right));
-}
-
-// set, setstring and setvar read <name; value> alike; nothing when the line is refused.
-std::optional<semicolon_split> keth_implementation::assignment_operands(const std::string& line,
-                                                                        unsigned pos)
-{
-    std::string tok = next_after(line, pos);
-    if (!is_param(tok)) {
-        report(gi, "Expected parameter in ", line);
-        return std::nullopt;
-    }
-    if (param_contents(tok).find(';') == std::string::npos) {
-        report(gi, "Only one expression in set in ", line);
-        return std::nullopt;
-    }
-    return split_semicolon(eval_param(tok));
-}
-
 void keth_implementation::statement_setstring(const std::string& line, unsigned pos,
                                               std::string&)
 {
-    if (std::optional<semicolon_split> split = assignment_operands(line, pos))
+    if (std::optional<semicolon_split> split = assignment_operands(*this, line, pos))
         set_svar(split->left, strip_brackets(split->right));
 }
 
 void keth_implementation::statement_setvar(const std::string& line, unsigned pos, std::string&)
 {
-    if (std::optional<semicolon_split> split = assignment_operands(line, pos))
+    if (std::optional<semicolon_split> split = assignment_operands(*this, line, pos))
         set_ivar(split->left, eval_int(split->right, settings.quest_rules));
 }

@@ -7,9 +7,12 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
+#include "script/depth-guard.h"
 #include "script/keyword-table.h"
-#include "script/statement-text.h"
+#include "script/line-pieces.h"
 #include "util/keth-util.h"
+#include "util/trace.h"
 
 namespace {
 

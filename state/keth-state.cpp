@@ -168,7 +168,7 @@ TimerRecord read_timer(KethInterface* gi, const KethBlock& block)
             report(gi, "Bad timer line ", line);
         }
     }
-    // A negative interval wraps to a huge one, as the unsigned tick counters always did.
+    // The tick counters are unsigned: a negative interval wraps to a huge one.
     unsigned ticks = static_cast<unsigned>(parse_int(interval));
     return {block.name, status == "enabled", ticks, ticks};
 }

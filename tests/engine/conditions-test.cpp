@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "script/statement-text.h"
+#include "script/is-comparison.h"
 #include "state/record-lookup.h"
 #include "support/engine-fixture.h"
 
