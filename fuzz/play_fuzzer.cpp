@@ -8,6 +8,7 @@
 #include "fuzz/call-checks.h"
 #include "fuzz/fuzz-entry.h"
 #include "fuzz/fuzz-interface.h"
+#include "runner/call-bound.h"
 #include "runner/keth-impl.h"
 #include "util/trace.h"
 
@@ -17,15 +18,12 @@ namespace {
 // menus and the enter statement. Missing parts are empty.
 const std::string separator = "\n%%\n";
 
-// Three times the busiest turn of the corpus and test games (1600 statements); a game's
-// own endless loop ends there instead of looking like a hang.
-constexpr long long statements_per_call = 5000;
 constexpr unsigned max_lines = 64;
 
 std::FILE* trace_sink = nullptr;
 
-// With KETH_FUZZ_STATS set, the most statements one call used is printed at exit: the
-// measure for statements_per_call.
+// With KETH_FUZZ_STATS set, the most statements one call used is printed at exit: how far
+// the busiest input came towards the engine's own bound.
 long long most_statements = 0;
 
 void print_stats()
@@ -33,14 +31,17 @@ void print_stats()
     std::fprintf(stderr, "==fuzz== most statements in one call: %lld\n", most_statements);
 }
 
-void start_call(keth_implementation& engine)
+// Runs one front-end call inside a call of the harness's own, which the engine's call then
+// shares, so that what it used can still be read when it returns.
+template <class Call>
+void measured_call(keth_implementation& engine, const char* what, Call&& call)
 {
-    engine.statement_budget = statements_per_call;
-}
-
-void end_call(const keth_implementation& engine)
-{
-    long long used = statements_per_call - engine.statement_budget;
+    front_end_call outer(engine, what);
+    {
+        CallTimer timer(what);
+        call();
+    }
+    long long used = engine.statement_limit - engine.statement_budget;
     if (used > most_statements)
         most_statements = used;
 }
@@ -59,7 +60,7 @@ void split_input(const std::string& input, std::string& game, std::string& typed
         answers = input.substr(second + separator.size());
 }
 
-// Every front-end call starts with a fresh budget and must leave no script level open.
+// Every front-end call must leave no script level open.
 void check_settled(const keth_implementation& engine, const char* after)
 {
     if (engine.script_depth != 0) {
@@ -71,15 +72,12 @@ void check_settled(const keth_implementation& engine, const char* after)
 // The pane queries are front-end calls too; a front end with panes makes them every turn.
 void query_panes(keth_implementation& engine)
 {
-    start_call(engine);
-    {
-        CallTimer timer("pane queries");
+    measured_call(engine, "pane query", [&engine] {
         engine.get_inventory();
         engine.get_room_contents();
         engine.get_valid_exits();
         engine.get_status_vars();
-    }
-    end_call(engine);
+    });
     check_settled(engine, "pane queries");
 }
 
@@ -107,31 +105,16 @@ KETH_FUZZ_ONE_INPUT(play_fuzzer)
     keth_implementation engine(&gi);
     engine.quit_hook = [] {};
 
-    start_call(engine);
-    {
-        CallTimer timer("set_game");
-        engine.set_game("fuzz.asl");
-    }
-    end_call(engine);
+    measured_call(engine, "start", [&engine] { engine.set_game("fuzz.asl"); });
     check_settled(engine, "set_game");
     unsigned count = 0;
     for (const std::string& line : fuzz_split_lines(typed)) {
         if (++count > max_lines)
             break;
-        start_call(engine);
-        {
-            CallTimer timer("run_command");
-            engine.run_command(line);
-        }
-        end_call(engine);
+        measured_call(engine, "turn", [&engine, &line] { engine.run_command(line); });
         check_settled(engine, "run_command");
         if (count % 3 == 0) {
-            start_call(engine);
-            {
-                CallTimer timer("tick_timers");
-                engine.tick_timers();
-            }
-            end_call(engine);
+            measured_call(engine, "tick", [&engine] { engine.tick_timers(); });
             check_settled(engine, "tick_timers");
         }
         if (count % 4 == 1)

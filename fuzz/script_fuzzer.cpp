@@ -9,6 +9,7 @@
 #include "fuzz/call-checks.h"
 #include "fuzz/fuzz-entry.h"
 #include "fuzz/fuzz-interface.h"
+#include "runner/call-bound.h"
 #include "runner/keth-impl.h"
 #include "util/keth-error.h"
 #include "util/trace.h"
@@ -227,7 +228,7 @@ KETH_FUZZ_ONE_INPUT(script_fuzzer)
     engine.undo_buffer = LimitStack<KethState>(20);
     engine.current_args.clear();
     engine.dont_process = false;
-    engine.statement_budget = statements_per_input;
+    engine.statement_limit = statements_per_input;
     fixture.gi.answers = {"\x01", "answer"};
     fixture.gi.next_answer = 0;
     fixture.gi.style = KethFontStyle();
@@ -236,6 +237,7 @@ KETH_FUZZ_ONE_INPUT(script_fuzzer)
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     {
         CallTimer timer("script input");
+        front_end_call call(engine, "input");
         // A game error ends the input as it would end a turn; a logic error escapes.
         game_error_of([&] {
             switch (data[0] % 4) {

@@ -51,12 +51,24 @@ public:
     // Nesting depth of run_script, bounded so that a recursive game cannot overflow the stack;
     // the stack test reads it.
     int script_depth = 0;
-    // Statements still allowed in this front-end call; negative means no limit. Only the
-    // fuzz harness sets it, so that a game's endless loop does not look like a hang.
-    long long statement_budget = -1;
     // The quit verb calls this when it is set, std::exit(0) otherwise: the fuzz harness and
     // the tests cannot let a typed "quit" end their process.
     std::function<void()> quit_hook;
+
+    // runner/call-bound.cpp
+    // The statements one front-end call may run before the rest of it is abandoned, so that
+    // a game's endless loop cannot hang the player; the busiest turn of the corpus runs about
+    // 1,600. A harness may lower it.
+    long long statement_limit = 10'000'000;
+    // Statements still allowed in this call; negative outside a call, where scripts run
+    // unbounded.
+    long long statement_budget = -1;
+    // Front-end calls open now, and what the outermost one is ("turn", "tick", "start").
+    int front_end_calls = 0;
+    const char* call_kind = "call";
+    // Counts one statement against the budget; false once the budget is spent or the player
+    // has interrupted the call, saying so the first time.
+    bool statement_allowed();
 
     // runner/start.cpp
     // Loads the file and starts its game, throwing the error that stops it; set_game

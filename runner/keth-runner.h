@@ -1,6 +1,7 @@
 // keth-runner.h: the interface through which a front end drives the interpreter.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,19 @@ public:
     // Valid once set_game has returned.
     const KethStartOutcome& start_outcome() const { return start_outcome_; }
 
+    // Abandons the call that is running at its next statement, as its statement bound
+    // would; safe to call from a signal handler. A call that starts later is not affected.
+    void interrupt() { interrupted_.store(true, std::memory_order_relaxed); }
+    bool interrupt_requested() const { return interrupted_.load(std::memory_order_relaxed); }
+    void clear_interrupt() { interrupted_.store(false, std::memory_order_relaxed); }
+
 protected:
     KethInterface* gi;  // not owned
     KethStartOutcome start_outcome_;
+
+private:
+    static_assert(std::atomic<bool>::is_always_lock_free, "interrupt() runs in signal handlers");
+    std::atomic<bool> interrupted_{false};
 };
 
 // The caller owns the result.

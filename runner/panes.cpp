@@ -10,6 +10,7 @@
 
 #include "interface/keth-interface.h"
 #include "interface/report.h"
+#include "runner/call-bound.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -56,16 +57,19 @@ std::string fill_status_template(const StatusDisplay& display, const std::string
 
 std::vector<std::vector<std::string>> keth_implementation::get_inventory()
 {
+    front_end_call call(*this, "pane query");
     return list_contents("inventory");
 }
 
 std::vector<std::vector<std::string>> keth_implementation::get_room_contents()
 {
+    front_end_call call(*this, "pane query");
     return list_contents(state.location);
 }
 
 std::vector<std::string> keth_implementation::get_status_vars()
 {
+    front_end_call call(*this, "pane query");
     std::vector<std::string> lines;
     const unsigned count = gf.block_count("variable");
     for (unsigned i = 0; i < count; ++i) {
@@ -111,6 +115,7 @@ std::vector<std::string> keth_implementation::get_status_vars()
 
 std::vector<bool> keth_implementation::get_valid_exits()
 {
+    front_end_call call(*this, "pane query");
     std::vector<bool> open;
     open.reserve(compass_order.size());
     for (std::string_view direction : compass_order)

@@ -8,6 +8,7 @@
 #include "gamefile/readfile.h"
 #include "interface/keth-interface.h"
 #include "interface/report.h"
+#include "runner/call-bound.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
@@ -29,6 +30,7 @@ bool is_font_setting(const std::string& word)
 
 void keth_implementation::set_game(const std::string& filename)
 {
+    front_end_call call(*this, "start");
     trace("set_game (...)\n");
     start_outcome_ = KethStartOutcome();
     const std::optional<std::string> error = game_error_of([&] { start_game(filename); });

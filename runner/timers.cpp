@@ -7,11 +7,13 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "runner/call-bound.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
 
 void keth_implementation::tick_timers()
 {
+    front_end_call call(*this, "tick");
     // Tested once: a timer that ends the game does not stop the rest of this tick.
     if (!state.running)
         return;

@@ -6,6 +6,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "runner/call-bound.h"
 #include "state/state-io.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
@@ -13,6 +14,7 @@
 
 void keth_implementation::run_command(const std::string& line)
 {
+    front_end_call call(*this, "turn");
     gi->print_newline();
     gi->print_normal("> " + line);
     gi->print_newline();

@@ -106,7 +106,7 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
     std::string body = trim(line_from(line, do_start));
 
     trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
-    // Unbounded, as the language has it; only the fuzz harness's budget ends it early.
+    // Unbounded, as the language has it; the statement budget of the call ends an endless one.
     while (statement_budget != 0 && eval_conds(condition) != until)
         run_script(body);
     trace("repeat ", word, ": done\n");

@@ -142,15 +142,9 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
         report(gi, "Scripts nested more than ", max_script_depth, " deep, abandoning ", line);
         return;
     }
-    // The fuzz harness's budget: once spent, every statement is a no-op until it is reset.
-    if (statement_budget >= 0) {
-        if (statement_budget == 0)
-            return;
-        if (--statement_budget == 0) {
-            report(gi, "Statement budget exhausted, abandoning the turn");
-            return;
-        }
-    }
+    // Once the call's budget is spent, every statement is a no-op until the call ends.
+    if (!statement_allowed())
+        return;
 
     trace("run_script: ", line, "\n");
     unsigned tok_start = 0;

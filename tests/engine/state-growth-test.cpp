@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/call-bound.h"
 #include "support/engine-fixture.h"
 
 namespace {
@@ -23,9 +24,9 @@ struct StateGrowth : EngineFixture, ::testing::Test {
 
     void run(const std::string& line)
     {
-        engine->statement_budget = 5000;
+        engine->statement_limit = 5000;
+        front_end_call call(*engine, "script");
         engine->run_script(line);
-        engine->statement_budget = -1;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/call-bound.h"
 #include "support/engine-fixture.h"
 #include "support/trace-capture.h"
 
@@ -117,24 +118,28 @@ TEST_F(Limits, OtherRecursionsAreBoundedToo)
 
 TEST_F(Limits, StatementBudgetEndsEndlessLoops)
 {
-    engine->statement_budget = 50;
-    engine->run_script("repeat while is <1;1> do <nothing>");
-    engine->run_script("for <i; 0; 2000000000> msg <x>");
-    engine->run_script("msg <skipped>");
-    EXPECT_EQ(engine->statement_budget, 0);
-    EXPECT_EQ(gi.diagnostics(),
-              std::vector<std::string>{"Statement budget exhausted, abandoning the turn"});
+    engine->statement_limit = 50;
+    {
+        front_end_call call(*engine, "script");
+        engine->run_script("repeat while is <1;1> do <nothing>");
+        engine->run_script("for <i; 0; 2000000000> msg <x>");
+        engine->run_script("msg <skipped>");
+        EXPECT_EQ(engine->statement_budget, 0);
+    }
+    EXPECT_EQ(gi.diagnostics(), std::vector<std::string>{
+                                    "Over 50 statements in one script, abandoning the rest of it"});
     EXPECT_EQ(gi.printed(), "");
 
+    // Outside a call scripts are unbounded again.
     gi.clear();
-    engine->statement_budget = -1;
     engine->run_script("msg <running again>");
     EXPECT_EQ(gi.printed(), "running again\n");
 }
 
 TEST_F(Limits, BudgetCountsStatements)
 {
-    engine->statement_budget = 4;
+    engine->statement_limit = 4;
+    front_end_call call(*engine, "script");
     engine->run_script("for <i; 0; 10> msg <%i%>");
     // The for statement and two bodies run; the third body spends the budget, and the loop
     // stops after its step.

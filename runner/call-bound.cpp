@@ -1,0 +1,43 @@
+// call-bound.cpp: the statement budget of one front-end call, and the player's interrupt.
+#include "runner/call-bound.h"
+
+#include <string>
+
+#include "runner/keth-impl.h"
+
+#include "interface/keth-interface.h"
+#include "util/keth-util.h"
+
+front_end_call::front_end_call(keth_implementation& engine, const char* what) : engine_(engine)
+{
+    if (engine_.front_end_calls++ > 0)
+        return;
+    engine_.call_kind = what;
+    engine_.statement_budget = engine_.statement_limit;
+    // An interrupt that came after the last call had ended was meant for that one.
+    engine_.clear_interrupt();
+}
+
+front_end_call::~front_end_call()
+{
+    if (--engine_.front_end_calls == 0)
+        engine_.statement_budget = -1;
+}
+
+bool keth_implementation::statement_allowed()
+{
+    if (statement_budget == 0)
+        return false;
+    if (interrupt_requested()) {
+        statement_budget = 0;
+        gi->print_normal("[Interrupted]");
+        gi->print_newline();
+        return false;
+    }
+    if (statement_budget > 0 && --statement_budget == 0) {
+        gi->debug_print("Over " + std::to_string(statement_limit) + " statements in one " +
+                        call_kind + ", abandoning the rest of it");
+        return false;
+    }
+    return true;
+}
