@@ -137,6 +137,20 @@ std::string cp1252_to_utf8(std::string_view bytes)
     return out;
 }
 
+std::string cp1252_to_shown_utf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (char c : bytes) {
+        char32_t cp = cp1252_to_code_point(static_cast<unsigned char>(c));
+        if (cp == '\r')
+            continue;
+        bool control = (cp < 0x20 && cp != '\n' && cp != '\t') || (cp >= 0x7F && cp <= 0x9F);
+        utf8_append(out, control ? replacement : cp);
+    }
+    return out;
+}
+
 std::string utf8_to_cp1252(std::string_view utf8)
 {
     return cp1252_encode(utf8_decode(utf8));

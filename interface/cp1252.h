@@ -17,6 +17,9 @@ std::u32string cp1252_decode(std::string_view bytes);
 std::string cp1252_encode(std::u32string_view text);
 
 std::string cp1252_to_utf8(std::string_view bytes);
+// For a terminal: C0 controls other than line end and tab, DEL and the C1 controls become
+// "?", and a CR is dropped, so that game text cannot drive the player's terminal.
+std::string cp1252_to_shown_utf8(std::string_view bytes);
 // Malformed UTF-8 (a stray or truncated sequence, an overlong form, a surrogate, a value
 // past U+10FFFF) becomes one "?" for each byte that cannot start a character, like a
 // character with no Windows-1252 form.

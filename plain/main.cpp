@@ -1,6 +1,7 @@
 // main.cpp: keth-plain, the stdio front end for scripts, screen readers and transcript tests.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "gamefile/library-path.h"
 #include "interface/cp1252.h"
 #include "interface/internal-error.h"
+#include "plain/output.h"
 #include "plain/plain-interface.h"
 #include "runner/keth-runner.h"
 #include "util/trace.h"
@@ -164,9 +166,9 @@ ParseResult parse_options(int argc, char** argv, PlainOptions& opts)
 // An error text as one line of UTF-8, however the game file wrote it.
 std::string one_line(const std::string& text)
 {
-    std::string line = cp1252_to_utf8(text);
+    std::string line = cp1252_to_shown_utf8(text);
     for (char& c : line) {
-        if (c == '\n' || c == '\r')
+        if (c == '\n' || c == '\t')
             c = ' ';
     }
     return line;
@@ -177,7 +179,7 @@ void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ti
     std::function<void()> on_idle;
     if (input.is_terminal()) {
         on_idle = [&runner, &gi] {
-            runner.tick_timers();
+            gi.tick_while_idle(runner);
             if (gi.prompt_interrupted())
                 gi.show_prompt();
         };
@@ -186,7 +188,7 @@ void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ti
     for (;;) {
         if (input.is_terminal())
             gi.show_prompt();
-        bool got = input.read_line(typed, on_idle);
+        bool got = gi.read_line(typed, on_idle);
         gi.end_prompt();
         if (!got) {
             // Ctrl-D at the prompt: the shell's prompt belongs on a line of its own.
@@ -194,7 +196,9 @@ void play(KethRunner& runner, KethPlainInterface& gi, PlainInput& input, long ti
                 gi.print_newline();
             return;
         }
-        runner.run_command(utf8_to_cp1252(typed));
+        std::string line = utf8_to_cp1252(typed);
+        gi.skip_echo_of(line);
+        runner.run_command(line);
         for (long i = 0; i < ticks; ++i)
             runner.tick_timers();
     }
@@ -216,6 +220,7 @@ int main(int argc, char** argv)
     if (opts.trace)
         set_trace_stream(stderr);
 
+    guard_output_at_exit();
     PlainInput input(STDIN_FILENO);
     bool styles = opts.ansi || isatty(STDOUT_FILENO) == 1;
     // A game that quits in bold must not leave the shell bold; output to a file stays as
@@ -244,6 +249,10 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         internal_error(STDERR_FILENO, "keth-plain", e.what());
     }
-    std::fflush(stdout);
+    flush_output();
+    if (input.read_error() != 0) {
+        std::fprintf(stderr, "keth-plain: standard input: %s\n", std::strerror(input.read_error()));
+        return 1;
+    }
     return 0;
 }

@@ -6,6 +6,8 @@
 
 #include "interface/cp1252.h"
 #include "interface/game-file.h"
+#include "plain/output.h"
+#include "runner/keth-runner.h"
 #include "util/keth-util.h"
 
 namespace {
@@ -67,17 +69,84 @@ void KethPlainInterface::write(const std::string& bytes)
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
+void KethPlainInterface::write_text(const std::string& cp1252)
+{
+    write(cp1252_to_shown_utf8(cp1252));
+}
+
 void KethPlainInterface::show_prompt()
 {
-    write("> ");
+    write("\n> ");
     prompt_shown_ = true;
     prompt_interrupted_ = false;
 }
 
+void KethPlainInterface::skip_echo_of(const std::string& line)
+{
+    if (!input_.is_terminal())
+        return;
+    echo_step_ = 1;
+    echo_text_ = "> " + line;
+}
+
+bool KethPlainInterface::echo_skipped(bool newline, const std::string& text)
+{
+    if (echo_step_ == 1 && newline) {
+        echo_step_ = 2;
+        return true;
+    }
+    if (echo_step_ == 2 && !newline && text == echo_text_) {
+        echo_step_ = 3;
+        return true;
+    }
+    if (echo_step_ == 3 && newline) {
+        echo_step_ = 0;
+        return true;
+    }
+    // Not the echo after all: the line end held back is the game's.
+    if (echo_step_ == 2)
+        write("\n");
+    echo_step_ = 0;
+    return false;
+}
+
+void KethPlainInterface::tick_while_idle(KethRunner& runner)
+{
+    idle_tick_ = true;
+    runner.tick_timers();
+    idle_tick_ = false;
+}
+
+bool KethPlainInterface::read_line(std::string& line, const std::function<void()>& on_idle)
+{
+    flush_output();
+    bool got = input_.read_line(line, on_idle);
+    note_input();
+    return got;
+}
+
+void KethPlainInterface::note_input()
+{
+    if (input_.lines_cut() > cuts_reported_) {
+        cuts_reported_ = input_.lines_cut();
+        debug_print("Input line longer than " + std::to_string(PlainInput::line_max) +
+                    " bytes: the rest of it is left out");
+    }
+    if (input_.gave_up_endless() && !endless_reported_) {
+        endless_reported_ = true;
+        debug_print("Input goes on for over " + std::to_string(PlainInput::discard_max) +
+                    " bytes without a line end: taken as the end of input");
+    }
+}
+
 bool KethPlainInterface::read_typed_line(std::string& line)
 {
+    if (idle_tick_) {
+        idle_tick_ = false;
+        input_.discard_typed_ahead();
+    }
     std::string typed;
-    if (!input_.read_line(typed))
+    if (!read_line(typed))
         return false;
     line = utf8_to_cp1252(typed);
     return true;
@@ -97,13 +166,15 @@ void KethPlainInterface::note_asked_after_end()
 
 int KethPlainInterface::print_normal(const std::string& text)
 {
-    write(cp1252_to_utf8(text));
+    if (!echo_skipped(false, text))
+        write_text(text);
     return 0;
 }
 
 int KethPlainInterface::print_newline()
 {
-    write("\n");
+    if (!echo_skipped(true, ""))
+        write("\n");
     return 0;
 }
 
@@ -140,9 +211,9 @@ int KethPlainInterface::wait_keypress(const std::string& prompt)
 {
     if (!input_.is_terminal())
         return 0;
-    write(cp1252_to_utf8(prompt.empty() ? "[Press Enter]" : prompt));
+    write_text(prompt.empty() ? "[Press Enter]" : prompt);
     std::string ignored;
-    if (!input_.read_line(ignored)) {
+    if (!read_typed_line(ignored)) {
         // Ctrl-D has no echo to end the prompt's line.
         write("\n");
         note_asked_after_end();
@@ -172,9 +243,9 @@ unsigned KethPlainInterface::make_choice(const std::string& question,
 {
     if (choices.empty())
         return 0;
-    write(cp1252_to_utf8(question) + "\n");
+    write_text(question + "\n");
     for (std::size_t i = 0; i < choices.size(); ++i)
-        write(std::to_string(i + 1) + ": " + cp1252_to_utf8(choices[i]) + "\n");
+        write_text(std::to_string(i + 1) + ": " + choices[i] + "\n");
     int count = static_cast<int>(choices.size());
     write("Choose [1-" + std::to_string(count) + "]> ");
     std::string line;

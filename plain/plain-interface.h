@@ -1,11 +1,14 @@
 // plain-interface.h: the presentation interface of the stdio front end.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "interface/keth-interface.h"
 #include "plain/plain-input.h"
+
+class KethRunner;
 
 class KethPlainInterface : public KethInterface {
 public:
@@ -31,6 +34,17 @@ public:
     void end_prompt() { prompt_shown_ = false; }
     bool prompt_interrupted() const { return prompt_interrupted_; }
 
+    // The next typed line, as PlainInput reads it; a line cut at its bound or input given up
+    // as endless is reported as a diagnostic. Output that cannot be written ends the program.
+    bool read_line(std::string& line, const std::function<void()>& on_idle = {});
+    // On a terminal the line the player just typed is on the screen already: the engine's
+    // echo of it (a line end, "> " and the line, a line end) is left out, and the prompt
+    // keeps the blank line before it instead.
+    void skip_echo_of(const std::string& line);
+    // Runs a tick of the game's timers while the prompt waits. What the player has typed at
+    // the prompt is not part of the answer to a question a timer asks.
+    void tick_while_idle(KethRunner& runner);
+
     // Why the last get_file gave nothing; empty when it read the file.
     std::string file_error;
 
@@ -42,6 +56,21 @@ private:
     bool prompt_interrupted_ = false;
     // Questions the game asked after input had ended.
     int asked_after_end_ = 0;
+    // Input cut or given up so far and already reported.
+    unsigned cuts_reported_ = 0;
+    bool endless_reported_ = false;
+    // Where the engine's echo of a typed line stands: 0 not expected, 1 its first line
+    // end, 2 its text, 3 the line end after it.
+    int echo_step_ = 0;
+    std::string echo_text_;
+    // A timer is ticking at the prompt: the first question it asks forgets the typing.
+    bool idle_tick_ = false;
+
+    // Game text for the screen: UTF-8, with nothing that could drive the terminal.
+    void write_text(const std::string& cp1252);
+    // False when the call was the engine's echo and is left out.
+    bool echo_skipped(bool newline, const std::string& text);
+    void note_input();
 
     void write(const std::string& bytes);
     // A line of typed UTF-8 as Windows-1252; false at end of input.

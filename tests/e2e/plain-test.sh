@@ -45,6 +45,15 @@ game asking "start <hall>" "command <pick> {" "    choose <colours>" "    msg <a
     "command <nagpick> {" "    repeat while is <1;1> do {" "        choose <colours>" "    }" "}"
 printf '%s\n' 'define selection <colours>' '    info <Which colour?>' \
     '    choice <Red> msg <Red.>' '    choice <Green> msg <Green.>' 'end define' >>asking.asl
+# Game text that would switch the terminal to its other screen, set the clipboard (OSC 52),
+# ring the bell, and C1 controls from the bytes Windows-1252 leaves unassigned.
+game controls "start <hall>" \
+    $'command <esc> msg <a\e[?1049hb\e]52;c;eA==\ac\x81d\x7fe\x9df\x0eg>'
+printf '%s\n' 'define timer <asker>' '    interval <1>' '    enabled' \
+    '    action choose <colours>' 'end define' >>controls.asl
+printf '%s\n' 'define selection <colours>' '    info <Which colour?>' \
+    '    choice <Red> msg <You picked red.>' '    choice <Green> msg <You picked green.>' \
+    'end define' >>controls.asl
 # Sparse: refused by its size before a byte is read.
 truncate -s 200M huge.asl
 
@@ -130,6 +139,97 @@ check "menu asked again after end of input" 0 '' '> Chosen: 1$' 'nagpick' -- ask
 check "enormous file" 1 '^keth-plain: huge\.asl: the file is too large' '' '' -- huge.asl
 check "endless file" 1 '^keth-plain: /dev/zero: the file is too large' '' '' -- /dev/zero
 plain="$unbounded"
+
+# pass_if NAME CONDITION_STATUS MESSAGE: counts a check done by hand.
+pass_if()
+{
+    if [ "$2" -eq 0 ]; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL $1: $3"
+        echo "--- stdout"; head -c 2000 out.txt | cat -A | head -n 20
+        echo "--- stderr"; head -n 10 err.txt
+        failed=$((failed + 1))
+    fi
+}
+
+# Control characters of game text and of typed input become "?", on a terminal as in a pipe;
+# the own styles of a terminal stay.
+shown=$'a?[?1049hb?]52;c;eA==?c?d?e?f?g'
+printf 'esc\nlo\0ok\n' >controls.in
+"$plain" controls.asl <controls.in >out.txt 2>err.txt
+grep -qxF "$shown" out.txt && grep -qxF '> lo?ok' out.txt \
+    && ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' out.txt \
+    && ! grep -qP '[\x{80}-\x{9f}]' out.txt
+pass_if "controls in a pipe" $? "control characters reached the output"
+# On a terminal (script gives keth-plain one) the player's typing is echoed by the terminal
+# alone, here turned off to see what keth-plain writes: no echo of "esc" at all.
+{ sleep 0.5; cat controls.in; } |
+    TERM=dumb script -qec "stty -echo; $plain controls.asl" /dev/null >out.txt 2>err.txt
+tr -d '\r' <out.txt | sed 's/\x1b\[[0-9;]*m//g' >shown.txt
+grep -qF -- "$shown" shown.txt && ! LC_ALL=C grep -q $'[\x01-\x08\x0b-\x0c\x0e-\x1a\x1c-\x1f\x7f]' out.txt \
+    && ! grep -q $'\x1b[^[]' out.txt && ! grep -q 'esc\|lo.ok' shown.txt
+pass_if "controls and echo on a terminal" $? "controls shown, or the command echoed"
+cp controls.in pipe.in
+"$plain" controls.asl <pipe.in >out.txt 2>err.txt
+grep -qx '> esc' out.txt
+pass_if "echo kept without a terminal" $? "no echo of the command"
+
+# Lost output is an error, not a success.
+echo look | "$plain" fine.asl >/dev/full 2>err.txt
+status=$?
+[ "$status" -eq 1 ] && grep -qx 'keth-plain: write error: No space left on device' err.txt
+pass_if "output to a full device" $? "status $status"
+echo look | "$plain" fine.asl >&- 2>err.txt
+status=$?
+[ "$status" -eq 1 ] && grep -qx 'keth-plain: write error: Bad file descriptor' err.txt
+pass_if "closed output" $? "status $status"
+"$plain" fine.asl </ >out.txt 2>err.txt
+status=$?
+[ "$status" -eq 1 ] && grep -qx 'keth-plain: standard input: Is a directory' err.txt
+pass_if "a directory as input" $? "status $status"
+
+# A 40 MB line is read in one pass (it took minutes when every read rescanned the line),
+# cut, and the next line is a command again. The timeout only guards against a hang.
+{ head -c 40000000 /dev/zero | tr '\0' x; printf '\r\nlook\n'; } >long.in
+timeout 20 "$plain" --diagnostics fine.asl <long.in >out.txt 2>err.txt
+status=$?
+[ "$status" -eq 0 ] && grep -qx 'Input line longer than 65536 bytes: the rest of it is left out' err.txt \
+    && awk 'length($0) == 65538 && /^> xx*$/ { found = 1 } END { exit !found }' out.txt \
+    && grep -qx '> look' out.txt \
+    && [ "$(grep -c '^> ' out.txt)" -eq 2 ]
+pass_if "a 40 MB line" $? "status $status"
+# Endless input without a line end is cut, then ended, in bounded memory.
+timeout 20 "$work/bounded.sh" --diagnostics fine.asl </dev/zero >out.txt 2>err.txt
+status=$?
+[ "$status" -eq 0 ] && grep -q 'Input line longer than' err.txt \
+    && grep -q 'taken as the end of input$' err.txt && [ "$(grep -c '^> ' out.txt)" -eq 1 ]
+pass_if "endless input" $? "status $status"
+
+# Text typed at the prompt before a timer's menu appeared is not part of the answer: "xyz"
+# joined to "2" would answer 1. tmux waits for the menu, so the order is certain.
+socket="keth-plain-$$"
+tm() { tmux -L "$socket" "$@"; }
+wait_screen()
+{
+    for _ in $(seq 100); do
+        tm capture-pane -p -t plain | grep -qE -- "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+if tm new-session -d -s plain -x 80 -y 24 "$plain controls.asl; sleep 30"; then
+    ok=1
+    wait_screen '^>' && tm send-keys -t plain -l xyz && wait_screen '^Choose \[1-2\]>' \
+        && tm send-keys -t plain -l 2 && tm send-keys -t plain Enter \
+        && wait_screen '^(Chosen: [12])$' && ok=0
+    tm capture-pane -p -t plain >out.txt
+    tm kill-server 2>/dev/null
+    [ "$ok" -eq 0 ] && grep -qx 'Chosen: 2' out.txt
+    pass_if "typing before a timer's menu" $? "menu answer joined the typing"
+else
+    pass_if "typing before a timer's menu" 1 "cannot start tmux"
+fi
 
 # A CR LF split between two reads is still one line end.
 { printf 'look\r'; sleep 0.3; printf '\nlook\n'; } | "$plain" fine.asl >out.txt 2>err.txt

@@ -94,6 +94,23 @@ TEST(Cp1252, ToUtf8)
         EXPECT_EQ(cp1252_to_utf8(c.cp1252), c.utf8) << c.name;
 }
 
+// What reaches a terminal cannot switch screens, set titles or the clipboard.
+TEST(Cp1252, ShownTextHasNoControls)
+{
+    const TextCase cases[] = {
+        {"line end and tab kept", "a\tb\nc", "a\tb\nc"},
+        {"CR dropped", "a\r\nb", "a\nb"},
+        {"escape sequence", "\x1b[?1049h", "?[?1049h"},
+        {"OSC 52 with BEL", "\x1b]52;c;eA==\x07", "?]52;c;eA==?"},
+        {"NUL and shift-out", std::string("a\0b\x0e", 4), "a?b?"},
+        {"DEL", "\x7f", "?"},
+        {"C1 from unassigned bytes", "\x81\x8d\x8f\x90\x9d", "?????"},
+        {"printable high bytes kept", "\x80\x9f\xa0\xe9", "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xA9"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp1252_to_shown_utf8(c.cp1252), c.utf8) << c.name;
+}
+
 TEST(Cp1252, FromUtf8)
 {
     const TextCase cases[] = {
