@@ -26,6 +26,11 @@ std::FILE* trace_sink = nullptr;
 // the busiest input came towards the engine's own bound.
 long long most_statements = 0;
 
+// KETH_FUZZ_STATEMENT_LIMIT=N lowers the engine's statement bound, for runs too short to
+// spend on one endless loop under the sanitizers (ten million statements take up to a
+// minute there); 0 keeps the engine's own.
+long long statement_limit = 0;
+
 void print_stats()
 {
     std::fprintf(stderr, "==fuzz== most statements in one call: %lld\n", most_statements);
@@ -88,6 +93,8 @@ KETH_FUZZ_INITIALIZE(play_fuzzer)
     trace_sink = std::fopen("/dev/null", "w");
     if (std::getenv("KETH_FUZZ_STATS"))
         std::atexit(print_stats);
+    if (const char* limit = std::getenv("KETH_FUZZ_STATEMENT_LIMIT"))
+        statement_limit = std::atoll(limit);
     return 0;
 }
 
@@ -104,6 +111,8 @@ KETH_FUZZ_ONE_INPUT(play_fuzzer)
     gi.answers = fuzz_split_lines(answers);
     keth_implementation engine(&gi);
     engine.quit_hook = [] {};
+    if (statement_limit > 0)
+        engine.statement_limit = statement_limit;
 
     measured_call(engine, "start", [&engine] { engine.set_game("fuzz.asl"); });
     check_settled(engine, "set_game");

@@ -41,8 +41,9 @@ for target in "${targets[@]}"; do
     # New inputs go to a scratch folder, so the seed folders stay as they are.
     mkdir -p "$work/new/$target" "$work/artifacts/$target"
     echo "== $target: ${each}s"
-    if ! "$build/$target" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 \
-            -max_len=65536 -print_final_stats=1 \
+    # A run this short cannot wait for the engine's own bound on an endless loop.
+    if ! KETH_FUZZ_STATEMENT_LIMIT=5000 "$build/$target" -max_total_time="$each" -timeout=10 \
+            -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
             -artifact_prefix="$work/artifacts/$target/" \
             "$work/new/$target" "${seeds[@]}" >"$work/$target.log" 2>&1; then
         tail -n 60 "$work/$target.log"
