@@ -16,6 +16,7 @@ extern "C" {
 
 #include "gamefile/library-path.h"
 #include "glk/glk-interface.h"
+#include "glk/signals.h"
 #include "glk/story.h"
 #include "glk/terminal.h"
 #include "interface/cp1252.h"
@@ -74,6 +75,7 @@ void play(KethGlkInterface& gi)
         library_search_path(library_dirs, std::getenv("KETH_LIBRARY_PATH"),
                             std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     runner->settings.quest_rules = quest_rules;
+    signals_watch(runner);
     runner->set_game(game_filename);
     const KethStartOutcome& outcome = runner->start_outcome();
     // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.

@@ -4,6 +4,7 @@
 
 #include "glk/story.h"
 
+#include "glk/signals.h"
 #include "glk/unseen.h"
 #include "interface/cp1252.h"
 #include "runner/keth-runner.h"
@@ -75,6 +76,7 @@ void deliver_tick(KethRunner* runner)
     if (!runner || Clock::now() - last_tick < std::chrono::milliseconds(900))
         return;
     last_tick = Clock::now();
+    waiting_for_player running(false);
     runner->tick_timers();
 }
 
@@ -179,6 +181,7 @@ void input_show(const std::string& text)
 
 std::string story_read_line(const std::string& prompt, KethRunner* runner)
 {
+    waiting_for_player waiting;
     glui32 buffer[line_max + 1];
     glui32 len = 0;
     for (;;) {

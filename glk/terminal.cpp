@@ -1,5 +1,4 @@
 // terminal.cpp: giving the terminal back in a usable state however the program ends.
-#include <csignal>
 #include <cstdlib>
 
 #include <curses.h>
@@ -7,27 +6,13 @@
 
 #include "glk/terminal.h"
 
+#include "glk/signals.h"
+
 namespace {
 
 void restore_at_exit()
 {
     terminal_restore();
-}
-
-// Ctrl-C during a long computation would otherwise wait for GlkTerm's next event check.
-// endwin is not async-signal-safe, but the process ends right after it, and a terminal
-// left raw is the worse outcome.
-void on_interrupt(int sig)
-{
-    terminal_restore();
-    _exit(128 + sig);
-}
-
-void on_abort(int sig)
-{
-    terminal_restore();
-    std::signal(sig, SIG_DFL);
-    std::raise(sig);
 }
 
 }  // namespace
@@ -41,7 +26,5 @@ void terminal_restore()
 void terminal_install_restore()
 {
     std::atexit(restore_at_exit);
-    std::signal(SIGINT, on_interrupt);
-    std::signal(SIGTERM, on_interrupt);
-    std::signal(SIGABRT, on_abort);
+    signals_install();
 }

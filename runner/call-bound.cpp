@@ -29,6 +29,7 @@ bool keth_implementation::statement_allowed()
     if (statement_budget == 0)
         return false;
     if (interrupt_requested()) {
+        clear_interrupt();
         statement_budget = 0;
         gi->print_normal("[Interrupted]");
         gi->print_newline();

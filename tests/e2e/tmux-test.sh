@@ -182,6 +182,62 @@ tm send-keys -t "$session" C-c
 wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth"
 check_terminal "Ctrl-C"
 
+# Ctrl-C during an endless turn abandons the turn and brings the prompt back; a second
+# Ctrl-C, at the prompt, ends keth.
+start_keth "$game"
+wait_for '^Terminal test intro\.$' "intro before the endless turn"
+type_line "spin"
+wait_for '^> spin$' "endless turn started"
+sleep 0.5
+tm send-keys -t "$session" C-c
+wait_for '^\[Interrupted\]$' "Ctrl-C interrupts the turn"
+wait_input '^> *$' "prompt back after the interrupted turn"
+type_line "pick"
+wait_for '^Which colour\?$' "commands run after the interrupted turn"
+type_line "1"
+wait_for '^You picked red\.$' "menu answered after the interrupted turn"
+tm send-keys -t "$session" C-c
+wait_for '^keth-exit=130$' "second Ctrl-C at the prompt ends keth"
+check_terminal "Ctrl-C after an interrupted turn"
+
+# Signals that end keth give the terminal back: line editing, echo, the normal screen.
+alternate_screen()
+{
+    tm display-message -p -t "$session" '#{alternate_on}'
+}
+for signal in QUIT HUP; do
+    start_keth "$game"
+    wait_for '^Terminal test intro\.$' "intro before SIG$signal"
+    keth_pid="$(pgrep -P "$(tm display-message -p -t "$session" '#{pane_pid}')" -x keth)"
+    if [ "$(alternate_screen)" = 1 ] && [ -n "$keth_pid" ]; then
+        pass
+    else
+        fail "keth runs on the alternate screen before SIG$signal"
+    fi
+    kill -s "$signal" "$keth_pid"
+    wait_for '^keth-exit=[0-9]+$' "SIG$signal ends keth"
+    if [ "$(alternate_screen)" = 0 ]; then
+        pass
+    else
+        fail "the alternate screen is left after SIG$signal"
+    fi
+    check_terminal "SIG$signal"
+done
+
+# Without a terminal keth refuses at once, writing nothing to its standard output.
+for input in "</dev/null" "<<<look"; do
+    type_line "clear; $keth $game $input | od -c | head -n 1; echo keth-exit=\${PIPESTATUS[0]}"
+    wait_for '^keth needs a terminal; for pipes and scripts use keth-plain$' \
+        "keth refuses standard input $input"
+    wait_for '^keth-exit=1$' "status 1 without a terminal"
+    if screen | grep -q '^0000000 '; then
+        fail "keth wrote to its output without a terminal"
+    else
+        pass
+    fi
+done
+check_terminal "keth without a terminal"
+
 # A file that cannot be opened: the story says so. Without a game every command, quit
 # too, is only echoed, so Ctrl-C ends it.
 # A file that opens but holds no game: the reason, not a blank window.

@@ -174,6 +174,8 @@ TEST_F(CallBound, InterruptAbandonsOnlyTheRunningCall)
     const std::string printed = gi.printed();
     EXPECT_NE(printed.find("x\n[Interrupted]\n"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("[Interrupted]"), printed.rfind("[Interrupted]"));
+    // Noticed: a front end may take a second interrupt now as the player wanting out.
+    EXPECT_FALSE(engine->interrupt_requested());
     EXPECT_TRUE(gi.diagnostics().empty());
     expect_plays_on("an interrupt");
 
