@@ -26,6 +26,8 @@ struct if_parts {
     unsigned else_end = 0;
 };
 
+// Out of line: inlined, its tokens cost 40 bytes more a level of a function called in an
+// if's condition, 20 in nested loops (the stack test).
 [[gnu::noinline]] if_parts find_if_parts(const std::string& line, unsigned pos)
 {
     if_parts parts;

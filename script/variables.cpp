@@ -54,7 +54,9 @@ bool index_in_bounds(int index)
     return index >= 0 && index <= max_element_index;
 }
 
-// The block's onchange script: the last onchange line wins; "" when there is none.
+// The block's onchange script: the last onchange line wins; "" when there is none. Out of
+// line, the scan's tokens stay off the onchange recursion: inlined, it costs 128 bytes more
+// a level (the stack test's "onchange" case).
 [[gnu::noinline]] std::string onchange_script(const KethBlock& block)
 {
     std::string script;
