@@ -4,13 +4,15 @@
 
 #include "glk/unseen.h"
 
+#ifdef KETH_GLKTERM_WINDOWS
+
 extern "C" {
 #include <glkterm.h>
 #include <gtw_buf.h>
 }
 
 // Glk has no call for this. GlkTerm's private header describes its window records; the
-// package installs it with the very library we link, so the layout cannot drift apart.
+// build reads them only from the packaged GlkTerm whose layout is known (CMakeLists.txt).
 bool window_has_text_below(winid_t win)
 {
     if (!win || win->type != wintype_TextBuffer || !win->data)
@@ -49,3 +51,27 @@ void window_show_from(winid_t win, long start)
     dwin->lastseenline = dwin->scrollline;
     dwin->drawall = 1;
 }
+
+#else
+
+// Another GlkTerm: nothing is read from its windows. Paging then waits for a key once the
+// player has paged to the end, and a resize shows where GlkTerm puts the view.
+bool window_has_text_below(winid_t)
+{
+    return true;
+}
+
+void window_show_end(winid_t)
+{
+}
+
+long window_view_start(winid_t)
+{
+    return -1;
+}
+
+void window_show_from(winid_t, long)
+{
+}
+
+#endif
