@@ -49,6 +49,13 @@ std::ostream& operator<<(std::ostream& out, const KethBlock& block)
     return out;
 }
 
+std::string line_suffix(const LineNumbers* numbers, std::size_t index)
+{
+    if (!numbers || index >= numbers->size() || (*numbers)[index] == 0)
+        return "";
+    return " (line " + std::to_string((*numbers)[index]) + ")";
+}
+
 std::string block_text(const KethBlock& block)
 {
     std::ostringstream out;

@@ -27,6 +27,18 @@ bool has(const Map& map, const Key& key)
     return map.find(key) != map.end();
 }
 
+// The number, in the game file, of the line each loaded line came from: 1 for the file's
+// first line, 0 for a line of no known place (a library's, or any line once libraries were
+// merged in). It travels beside the lines, index for index, from reading to the blocks: a
+// step that moves, drops or joins lines does the same to their numbers (a joined line keeps
+// the number of its first part, a line the loader makes takes that of the line it came
+// from). For a compiled game it counts the lines of the decoded text.
+using LineNumbers = std::vector<unsigned>;
+
+// " (line N)" for lines[index], to end a loading error or a diagnostic about that line;
+// empty when its place is not known.
+std::string line_suffix(const LineNumbers* numbers, std::size_t index);
+
 struct KethBlock {
     std::string blocktype;  // "game", "type", "room", "object", ...
     std::string name;       // "game" for the game block; "" when the define line names nothing
@@ -70,7 +82,9 @@ public:
 
     KethFile() = default;
     // Builds every block from preprocessed (or decoded) lines; throws KethError.
-    explicit KethFile(const std::vector<std::string>& lines, bool quest_rules = false);
+    // numbers, when given, place the lines in the file for the loading errors.
+    explicit KethFile(const std::vector<std::string>& lines, bool quest_rules = false,
+                      const LineNumbers* numbers = nullptr);
 
     unsigned block_count(const std::string& kind) const;
     // Requires index < block_count(kind): callers check first.

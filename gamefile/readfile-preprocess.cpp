@@ -190,19 +190,35 @@ bool starts_with_else(const std::string& text)
 // and a file that nests deeper than this would make loading quadratic.
 constexpr unsigned max_brace_nesting = 64;
 
-// The work list of the brace walk, with the nesting level each line was extracted at.
+// The work list of the brace walk, with the nesting level each line was extracted at and
+// its line in the file; mid is the result, with its lines' numbers in mid_numbers.
 struct BraceWalk {
     std::vector<std::string>& lines;
     std::vector<unsigned> levels;
+    LineNumbers numbers;
     std::vector<std::string> mid;
+    LineNumbers mid_numbers;
     unsigned procs = 0;
 
-    explicit BraceWalk(std::vector<std::string>& work) : lines(work), levels(work.size(), 0) {}
+    // Unnumbered, every line's place is unknown (0).
+    BraceWalk(std::vector<std::string>& work, bool numbered)
+        : lines(work), levels(work.size(), 0), numbers(work.size(), 0)
+    {
+        for (std::size_t i = 0; numbered && i < numbers.size(); ++i)
+            numbers[i] = static_cast<unsigned>(i + 1);
+    }
 
-    void add(std::string line, unsigned level)
+    void add(std::string line, unsigned level, unsigned number)
     {
         lines.push_back(std::move(line));
         levels.push_back(level);
+        numbers.push_back(number);
+    }
+
+    void keep(std::string line, unsigned number)
+    {
+        mid.push_back(std::move(line));
+        mid_numbers.push_back(number);
     }
 };
 
@@ -214,16 +230,17 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     std::vector<std::string>& lines = walk.lines;
     const std::size_t n = lines.size();
     const unsigned level = walk.levels[i] + 1;
+    const unsigned number = walk.numbers[i];
     if (level > max_brace_nesting) {
         throw KethError("Script blocks nested more than " + std::to_string(max_brace_nesting) +
-                        " deep at '" + trim(lines[i]) + "'");
+                        " deep at '" + trim(lines[i]) + "'" + line_suffix(&walk.numbers, i));
     }
     const std::string proc = "!intproc" + std::to_string(++walk.procs);
     const std::string opening = lines[i];
     const std::size_t brace = opening.find('{');
-    walk.add("define procedure <" + proc + ">", level);
-    walk.mid.push_back(trim(opening.substr(0, brace)) + " do <" + proc + "> ");
-    walk.add(opening.substr(brace + 1), level);
+    walk.add("define procedure <" + proc + ">", level, number);
+    walk.keep(trim(opening.substr(0, brace)) + " do <" + proc + "> ", number);
+    walk.add(opening.substr(brace + 1), level, number);
 
     // Wide enough for a file that is nothing but "{".
     std::int64_t depth = brace_depth(opening, 0);
@@ -235,59 +252,70 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
             break;
         // The line is walked again at its new place, never at its old one.
         std::string moved = std::move(lines[j]);
-        walk.add(std::move(moved), level);
+        walk.add(std::move(moved), level, walk.numbers[j]);
     }
     if (close == std::string::npos) {
         trace("Braces Unbalanced", "\n");
-        throw KethError("Braces Unbalanced");
+        // The block left open is the one to look at.
+        throw KethError("Braces Unbalanced" + line_suffix(&walk.numbers, i));
     }
     std::string rest = lines[j].substr(close + 1);
-    walk.add(lines[j].substr(0, close), level);
-    walk.add("end define", level);
+    walk.add(lines[j].substr(0, close), level, walk.numbers[j]);
+    walk.add("end define", level, walk.numbers[j]);
     if (!starts_with_else(rest))
         return j;
     lines[j] = std::move(rest);
     return j - 1;
 }
 
-std::vector<std::string> extract_all_braces(std::vector<std::string>& lines)
+// The lines with their script blocks extracted, and each one's line in the file.
+std::vector<std::string> extract_all_braces(std::vector<std::string>& lines, bool numbered,
+                                            LineNumbers& numbers)
 {
-    BraceWalk walk(lines);
+    BraceWalk walk(lines, numbered);
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (is_define_text(line)) {
             in_text = true;
-            walk.mid.push_back(line);
+            walk.keep(line, walk.numbers[i]);
         } else if (in_text) {
             if (is_end_define(line))
                 in_text = false;
-            walk.mid.push_back(line);
+            walk.keep(line, walk.numbers[i]);
         } else if (braces_balanced(line)) {
             // Outside text blocks the joining pass drops blank lines; dropping them here
             // already keeps a file of empty lines from costing a second list of them.
             if (!trim(line).empty())
-                walk.mid.push_back(line);
+                walk.keep(line, walk.numbers[i]);
         } else {
             i = extract_braces(walk, i);
         }
     }
+    numbers = std::move(walk.mid_numbers);
     return std::move(walk.mid);
 }
 
-void join_and_trim(const std::vector<std::string>& mid, std::vector<std::string>& out)
+void join_and_trim(const std::vector<std::string>& mid, const LineNumbers& mid_numbers,
+                   std::vector<std::string>& out, LineNumbers* numbers)
 {
     bool in_text = false;
-    for (const std::string& line : mid) {
+    const auto put = [&](std::string line, std::size_t from) {
+        out.push_back(std::move(line));
+        if (numbers)
+            numbers->push_back(mid_numbers[from]);
+    };
+    for (std::size_t i = 0; i < mid.size(); ++i) {
+        const std::string& line = mid[i];
         if (is_define_text(line)) {
             in_text = true;
-            out.push_back(line);
+            put(line, i);
         } else if (in_text) {
             if (is_end_define(line)) {
                 in_text = false;
-                out.push_back(trim(line));
+                put(trim(line), i);
             } else {
-                out.push_back(line);
+                put(line, i);
             }
         } else if (!out.empty() && get_token(line) == "else") {
             out.back() += " ";
@@ -295,7 +323,7 @@ void join_and_trim(const std::vector<std::string>& mid, std::vector<std::string>
         } else {
             std::string trimmed = trim(line);
             if (!trimmed.empty())
-                out.push_back(std::move(trimmed));
+                put(std::move(trimmed), i);
         }
     }
 }
@@ -359,13 +387,17 @@ std::string rewrite_conditions(const std::string& line)
     return out;
 }
 
-bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out)
+bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
+                LineNumbers* numbers)
 {
+    // Every step before the brace walk keeps each line at its place, so a line's index
+    // still gives its number there.
     join_continued_lines(lines);
     for (std::string& line : lines)
         line = rewrite_conditions(line);
     strip_comments(lines);
-    const std::vector<std::string> mid = extract_all_braces(lines);
-    join_and_trim(mid, out);
+    LineNumbers mid_numbers;
+    const std::vector<std::string> mid = extract_all_braces(lines, numbers != nullptr, mid_numbers);
+    join_and_trim(mid, mid_numbers, out, numbers);
     return true;
 }

@@ -75,7 +75,7 @@ LineClasses classify_lines(const std::vector<std::string>& lines)
 
 // One pass over the lines, building the blocks of one kind in file order.
 void build_kind(KethFile& file, const std::vector<std::string>& lines,
-                const LineClasses& classes, const std::string& kind)
+                const LineClasses& classes, const std::string& kind, const LineNumbers* numbers)
 {
     const reserved_words property_words = property_words_for(kind, file.asl_version);
     const reserved_words action_words = action_words_for(kind, file.asl_version);
@@ -98,12 +98,14 @@ void build_kind(KethFile& file, const std::vector<std::string>& lines,
             outer_kind = d.kind;
             outer_name = d.name;
             if (d.kind == kind)
-                make_block(file, lines, "", index, top, property_words, action_words);
+                make_block(file, lines, "", index, top, property_words, action_words, numbers);
         } else if (depth == 2 && d.kind == kind) {
             if (kind == "object" && outer_kind == "room")
-                make_block(file, lines, outer_name, index, false, property_words, action_words);
+                make_block(file, lines, outer_name, index, false, property_words, action_words,
+                           numbers);
             else if (kind == "variable" && outer_kind == "game")
-                make_block(file, lines, "", index, false, property_words, action_words);
+                make_block(file, lines, "", index, false, property_words, action_words,
+                           numbers);
         }
     }
 }
@@ -175,6 +177,17 @@ bool read_abbreviations(const std::vector<std::string>& lines, const LineClasses
     return true;
 }
 
+// Runs step; a loading error it raises is raised again with the place of lines[index].
+template <class Step>
+void at_line(const LineNumbers* numbers, std::size_t index, Step&& step)
+{
+    try {
+        step();
+    } catch (const KethError& e) {
+        throw KethError(e.what() + line_suffix(numbers, index));
+    }
+}
+
 }  // namespace
 
 bool is_define(const std::string& line)
@@ -210,23 +223,30 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
 
     trace("Header is '", std::string_view(text).substr(0, 7), "'.\n");
     std::vector<std::string> lines;
+    LineNumbers numbers;
     if (text.size() >= 9 && text.compare(0, 7, compiled_header) == 0) {
         trace("Decompiling\n");
         decode_compiled(text, lines);
-    } else {
-        trace("Preprocessing\n");
-        std::vector<std::string> raw = split_lines(text);
-        // The lines hold it all now; a large file should not stay in memory twice.
-        std::string().swap(text);
-        IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
-        preprocess(merged.lines, lines);
-        KethFile file(lines, quest_rules);
-        file.missing_libraries = std::move(merged.missing);
+        // The decoded text is the only text a compiled game has: its lines are the places.
+        numbers.resize(lines.size());
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            numbers[i] = static_cast<unsigned>(i + 1);
         trace("File load was ", "success", "\n");
-        return file;
+        return KethFile(lines, quest_rules, &numbers);
     }
+    trace("Preprocessing\n");
+    std::vector<std::string> raw = split_lines(text);
+    // The lines hold it all now; a large file should not stay in memory twice.
+    std::string().swap(text);
+    const std::size_t raw_count = raw.size();
+    IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
+    // Merged libraries shift the game's lines: no number is then known to be right.
+    const bool shifted = merged.lines.size() != raw_count;
+    preprocess(merged.lines, lines, shifted ? nullptr : &numbers);
+    KethFile file(lines, quest_rules, shifted ? nullptr : &numbers);
+    file.missing_libraries = std::move(merged.missing);
     trace("File load was ", "success", "\n");
-    return KethFile(lines, quest_rules);
+    return file;
 }
 
 std::vector<std::string> split_lines(const std::string& text)
@@ -256,12 +276,13 @@ std::vector<std::string> split_lines(const std::string& text)
     return lines;
 }
 
-KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules)
+KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules,
+                   const LineNumbers* numbers)
     : quest_rules(quest_rules)
 {
     const LineClasses classes = classify_lines(lines);
     for (const char* kind : block_types) {
-        build_kind(*this, lines, classes, kind);
+        build_kind(*this, lines, classes, kind, numbers);
         // The game block comes first, so the other kinds are read knowing the language.
         if (std::string_view(kind) != "game")
             continue;
@@ -275,7 +296,8 @@ KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules)
 
 void make_block(KethFile& file, const std::vector<std::string>& lines,
                 const std::string& parent, unsigned index, bool top,
-                const reserved_words& property_words, const reserved_words& action_words)
+                const reserved_words& property_words, const reserved_words& action_words,
+                const LineNumbers* numbers)
 {
     KETH_ASSERT(index < lines.size());
     const unsigned p = static_cast<unsigned>(file.blocks.size());
@@ -297,12 +319,13 @@ void make_block(KethFile& file, const std::vector<std::string>& lines,
     } else if (is_param(name)) {
         file.blocks[p].name = param_contents(name);
     } else if (!name.empty()) {
-        throw KethError("Expected parameter; " + name + " found instead.");
+        throw KethError("Expected parameter; " + name + " found instead." +
+                        line_suffix(numbers, index));
     }
     file.index_block(p);
 
     if (kind == "room" || kind == "object")
-        file.register_block(file.blocks[p].name, kind);
+        at_line(numbers, index, [&] { file.register_block(file.blocks[p].name, kind); });
     if (kind == "room" && file.find_by_name("type", "defaultroom"))
         file.blocks[p].lines.push_back("type <defaultroom>");
     if (kind == "object" && file.find_by_name("type", "default"))
@@ -324,10 +347,10 @@ void make_block(KethFile& file, const std::vector<std::string>& lines,
             if (rest.data() && trim(std::string(rest)).empty())
                 continue;
             std::vector<std::string> normalised;
-            if (rest.data())
-                normalise_line(file, std::string(rest), property_words, action_words, normalised);
-            else
-                normalise_line(file, line, property_words, action_words, normalised);
+            at_line(numbers, i, [&] {
+                normalise_line(file, rest.data() ? std::string(rest) : line, property_words,
+                               action_words, normalised);
+            });
             std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
             for (std::string& out : normalised)
                 into.push_back(std::move(out));

@@ -17,10 +17,14 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
 
 std::vector<std::string> split_lines(const std::string& text);
 // Works on lines (it appends generated procedures to them) and appends the result to out.
-bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out);
+// numbers, when given, receives the source line of every line appended to out; lines[i] is
+// taken to be line i + 1 of the file.
+bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
+                LineNumbers* numbers = nullptr);
 // data is the whole file, header included; never fails.
 bool decode_compiled(const std::string& data, std::vector<std::string>& lines);
 
 void make_block(KethFile& file, const std::vector<std::string>& lines,
                 const std::string& parent, unsigned index, bool top,
-                const reserved_words& property_words, const reserved_words& action_words);
+                const reserved_words& property_words, const reserved_words& action_words,
+                const LineNumbers* numbers = nullptr);

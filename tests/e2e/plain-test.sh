@@ -97,7 +97,7 @@ check "multiplayer" 1 '^keth-plain: multi\.asl: Error: keth is single player onl
     -- multi.asl
 check "start script error" 1 '^keth-plain: stopped\.asl: Unpaired hashes in command string ' \
     '' '' -- stopped.asl
-check "unbalanced braces" 1 '^keth-plain: braces\.asl: Braces Unbalanced$' '' '' -- braces.asl
+check "unbalanced braces" 1 '^keth-plain: braces\.asl: Braces Unbalanced \(line 3\)$' '' '' -- braces.asl
 check "start script wins" 0 '' '^> look$' $'look\n' -- win.asl
 check "end of input" 0 '' '^A hall\.$' '' -- fine.asl
 check "quit flushes" 0 '' '^> quit$' $'quit\nlook\n' -- fine.asl

@@ -171,8 +171,8 @@ TEST_F(Start, FilesThatDoNotStart)
         {"no definitions", "just some words\n", {}, "it holds no game definitions"},
         {"no game block", "define room <room>\nend define\n", {"Error: no game block found"},
          "Error: no game block found"},
-        {"loading error", "define game <x>\nstartscript {\nend define\n", {"Braces Unbalanced"},
-         "Braces Unbalanced"},
+        {"loading error", "define game <x>\nstartscript {\nend define\n",
+         {"Braces Unbalanced (line 2)"}, "Braces Unbalanced (line 2)"},
     };
     for (const Case& c : cases) {
         EngineFixture f;

@@ -26,7 +26,7 @@ TEST(GamefileTraces, CompiledLoad)
 TEST(GamefileTraces, BracesAndMalformedLines)
 {
     TraceCapture capture;
-    EXPECT_EQ(load_error("a {\n"), "Braces Unbalanced");
+    EXPECT_EQ(load_error("a {\n"), "Braces Unbalanced (line 1)");
     EXPECT_NE(capture.text().find("Preprocessing\nBraces Unbalanced\n"), std::string::npos);
 
     load_text("define object <o>\ngive to troll\nend define\n");

@@ -99,26 +99,37 @@ TEST(LoaderBlocks, LoadErrors)
     };
     const ErrorCase cases[] = {
         {"name not a parameter", "define room hall\nend define",
-         "Expected parameter; hall found instead."},
+         "Expected parameter; hall found instead. (line 1)"},
         {"nested name not a parameter", "define room <r>\ndefine object lamp\nend define\n"
                                         "end define",
-         "Expected parameter; lamp found instead."},
+         "Expected parameter; lamp found instead. (line 2)"},
         {"room and object share a name",
          "define room <hall>\nend define\ndefine object <hall>\nend define",
          "Trying to register block of named <hall> of type <object> when there is already "
-         "one, of type <room>"},
+         "one, of type <room> (line 3)"},
         {"two rooms share a name", "define room <a>\nend define\ndefine room <a>\nend define",
          "Trying to register block of named <a> of type <room> when there is already one, "
-         "of type <room>"},
-        {"unbalanced braces", "define game <g>\nstartscript {\n", "Braces Unbalanced"},
+         "of type <room> (line 3)"},
+        {"unbalanced braces", "define game <g>\nstartscript {\n", "Braces Unbalanced (line 2)"},
         {"odd hashes", "define object <o>\nalias <a#b>\nend define",
-         "Error processing 'alias=a#b', odd hashes"},
+         "Error processing 'alias=a#b', odd hashes (line 2)"},
         {"unmatched percent", "define object <o>\nproperties <w=100%>\nend define",
-         "Error processing 'w=100%', unmatched %"},
+         "Error processing 'w=100%', unmatched % (line 2)"},
         {"string variable as number",
          "define game <g>\ndefine variable <v>\ntype string\nend define\nend define\n"
          "define object <o>\nproperties <w=%v%>\nend define",
-         "Trying to evaluate string var 'v' as numeric"},
+         "Trying to evaluate string var 'v' as numeric (line 7)"},
+        // The number is the line's in the file, whatever preprocessing moved or joined.
+        {"after extracted script blocks",
+         "define room <a>\ncommand <x> {\nif is <1;1> then {\nmsg <a>\n}\n}\nend define\n"
+         "\n' a comment\ndefine room <a>\nend define",
+         "Trying to register block of named <a> of type <room> when there is already one, "
+         "of type <room> (line 10)"},
+        {"inside an else block", "define game <g>\nstartscript if is <1;1> then {\nmsg <a>\n"
+                                 "} else {\nmsg <b>\n",
+         "Braces Unbalanced (line 4)"},
+        {"continued line", "define object <o>\nalias <a _\n  #b>\nend define",
+         "Error processing 'alias=a #b', odd hashes (line 2)"},
     };
     for (const ErrorCase& c : cases)
         EXPECT_EQ(load_error(c.text), c.message) << c.name;

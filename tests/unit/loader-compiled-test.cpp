@@ -187,3 +187,15 @@ TEST(LoaderCompiled, Quest4GameLines)
                      " <read> msg <Nothing to read.> "}));
     EXPECT_EQ(three.find_by_name("game", "game")->library_from, 3u);
 }
+
+// A compiled game has no source: a loading error names the line of the decoded text.
+TEST(LoaderCompiled, LoadErrorsNameTheDecodedLine)
+{
+    QcgfEncoder enc;
+    enc.line("define game <Tiny>").line("end define");
+    enc.line("define room <hall>").line("end define");
+    enc.line("define room <hall>").line("end define");
+    EXPECT_EQ(load_error(enc.file()),
+              "Trying to register block of named <hall> of type <room> when there is already "
+              "one, of type <room> (line 5)");
+}

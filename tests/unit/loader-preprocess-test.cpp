@@ -168,11 +168,12 @@ TEST(LoaderPreprocess, BracesBecomeProcedures)
 
 TEST(LoaderPreprocess, UnclosedBraceFails)
 {
+    // The place is the line of the block left open.
     EXPECT_EQ(load_error("define game <g>\nstartscript {\nmsg <a>\nend define\n"),
-              "Braces Unbalanced");
+              "Braces Unbalanced (line 2)");
     // The closing brace must stand among the file's own lines.
-    EXPECT_EQ(load_error("a {\n"), "Braces Unbalanced");
-    EXPECT_EQ(load_error("a {\n}}\nb {\nc\n"), "Braces Unbalanced");
+    EXPECT_EQ(load_error("a {\n"), "Braces Unbalanced (line 1)");
+    EXPECT_EQ(load_error("a {\n}}\nb {\nc\n"), "Braces Unbalanced (line 3)");
 }
 
 TEST(LoaderPreprocess, NestingIsBounded)
@@ -188,7 +189,8 @@ TEST(LoaderPreprocess, NestingIsBounded)
     const Lines deep = preprocessed(nested(64));
     ASSERT_EQ(deep.size(), 192u);
     EXPECT_EQ(deep[190], "define procedure <!intproc64>");
-    EXPECT_EQ(load_error(nested(65)), "Script blocks nested more than 64 deep at 'x {'");
+    EXPECT_EQ(load_error(nested(65)),
+              "Script blocks nested more than 64 deep at 'x {' (line 65)");
 }
 
 TEST(LoaderPreprocess, LongLineOfConditionsStaysLinear)

@@ -49,6 +49,8 @@ TEST(LoaderQuest4, LoneMarksStayInTheText)
         EXPECT_TRUE(load_text(game_at("410", room)).get_obj_property("r", "look", text))
             << c.look;
         EXPECT_EQ(text, c.quest4_text) << c.look;
-        EXPECT_EQ(load_error(game_at("353", room)), c.older_error) << c.look;
+        // The look line is the game's fifth.
+        EXPECT_EQ(load_error(game_at("353", room)), c.older_error + std::string(" (line 5)"))
+            << c.look;
     }
 }
