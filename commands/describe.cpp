@@ -37,7 +37,8 @@ std::string quest_room_line(const std::string& indescription, bool has_indescrip
     if (lead_in.empty() || lead_in.back() != ':')
         return indescription;
     lead_in.pop_back();
-    return lead_in + " " + room + ".";
+    // A lone ":" (Spectrum's rooms) leads in to nothing but the name.
+    return (lead_in.empty() ? "" : lead_in + " ") + room + ".";
 }
 
 }  // namespace

@@ -180,18 +180,25 @@ const RulesCase rules_cases[] = {
      "end define\n"
      "define room <lone>\n"
      "indescription <Nowhere you know.>\n"
+     "east <bare>\n"
+     "end define\n"
+     "define room <bare>\n"
+     "alias <Great Job!>\n"
+     "indescription <:>\n"
      "end define\n",
-     {"north", "south", "east", "west"},
+     {"north", "south", "east", "west", "east"},
      "You are in Hall\nYou can go north or east.\n"
      "You are in total darkness\nYou can go south.\n"
      "You are in Hall\nYou can go north or east.\n"
      "You are standing in a short: Cell\nYou can go west.\n"
-     "Nowhere you know. lone\n",
+     "Nowhere you know. lone\nYou can go east.\n"
+     ": Great Job!\n",
      "You are in Hall.\nYou can go north or east.\n"
      "You are in total darkness.\nYou can go south.\n"
      "You are in Hall.\nYou can go north or east.\n"
      "You are standing in a short Cell.\nYou can go west.\n"
-     "Nowhere you know.\n"},
+     "Nowhere you know.\nYou can go east.\n"
+     "Great Job!.\n"},
     {"UnknownThingIsBadthing", "",
      "define room <room>\n"
      "description msg <Room.>\n"
