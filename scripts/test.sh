@@ -61,6 +61,8 @@ if step "sanitizer build" bash scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
     step "unit and engine tests, sanitizers" unit_tests "$asan"
     step "transcripts, sanitizers" bash tests/e2e/run-transcripts.sh "$asan/keth-plain"
     step "corpus games, sanitizers" bash tests/e2e/corpus-play.sh "$asan/keth-plain"
+    step "corpus games by Quest's rules, sanitizers" \
+        bash tests/e2e/corpus-play.sh --quest-rules "$asan/keth-plain"
 fi
 
 echo

@@ -6,11 +6,17 @@
 # The corpus is REPO/../shared/corpus, or the folder KETH_CORPUS names; without it there is
 # nothing to play and the script ends with status 77 (skipped). Games are played in parallel, each with a time limit. OUTDIR, when given, keeps
 # every game's standard output and error there (NNN.out, NNN.err, and NNN.game naming it).
-# Usage: corpus-play.sh KETH_PLAIN [OUTDIR]
+# With --quest-rules the games are played by Quest's own rules.
+# Usage: corpus-play.sh [--quest-rules] KETH_PLAIN [OUTDIR]
 set -uo pipefail
 
+rules=""
+if [ "${1:-}" = --quest-rules ]; then
+    rules="--quest-rules"
+    shift
+fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 KETH_PLAIN [OUTDIR]" >&2
+    echo "usage: $0 [--quest-rules] KETH_PLAIN [OUTDIR]" >&2
     exit 2
 fi
 plain="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -73,7 +79,9 @@ play_one()
     mkdir -p "$work"
     staged="$(stage_game "$game" "$work")" || staged="$game"
     # The outer redirection silences the shell's own note on a game killed by a signal.
-    { timeout -k 5 "$limit" "$plain" --ticks-per-line 2 "$staged" \
+    # $rules is one word or none, so it is left unquoted.
+    # shellcheck disable=SC2086
+    { timeout -k 5 "$limit" "$plain" $rules --ticks-per-line 2 "$staged" \
         <"$scratch/commands" >"$work/out" 2>"$work/err"; } 2>/dev/null
     status=$?
     if [ -n "$keep" ]; then
@@ -116,7 +124,7 @@ play_one()
     rm -rf "$work"
 }
 export -f play_one stage_game
-export plain corpus scratch keep limit
+export plain corpus scratch keep limit rules
 
 start=$SECONDS
 find "$corpus" -type f \( -name '*.asl' -o -name '*.ASL' -o -name '*.cas' \) -print0 | sort -z \
