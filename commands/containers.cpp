@@ -41,7 +41,7 @@ std::string keth_implementation::visible_place(const std::string& parent)
 {
     std::string at = parent;
     for (int depth = 0; depth < max_nesting; ++depth) {
-        const ObjectRecord* record = find_record(state.objs, at);
+        const ObjectRecord* record = find_record(state.objs, at, settings.quest_rules);
         if (!record || !gf.find_by_name("object", at))
             return at;
         if (!shows_contents(at))
@@ -285,7 +285,7 @@ void keth_implementation::container_statement(const std::string& line, unsigned 
     }
     const std::vector<std::string> args = split_param(eval_string(param_contents(param)));
     const std::string obj = args.empty() ? std::string() : trim(args[0]);
-    if (!find_record(state.objs, obj)) {
+    if (!find_record(state.objs, obj, settings.quest_rules)) {
         gi->debug_print(std::string("No object ") + obj + " to " + what + " in " + line);
         return;
     }
@@ -297,7 +297,7 @@ void keth_implementation::container_statement(const std::string& line, unsigned 
     } else if (w == "remove") {
         if (in_container(obj))
             move(obj, get_obj_parent(get_obj_parent(obj)));
-    } else if (args.size() < 2 || !find_record(state.objs, trim(args[1])) ||
+    } else if (args.size() < 2 || !find_record(state.objs, trim(args[1]), settings.quest_rules) ||
                trim(args[1]) == obj || contains(obj, trim(args[1]))) {
         gi->debug_print("Cannot add " + obj + " to that in " + line);
     } else {

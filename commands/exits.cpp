@@ -121,7 +121,7 @@ ExitFound keth_implementation::find_exit(const std::string& room, const std::str
     ExitFound found;
     for (std::size_t ix = state.exits.size(); ix-- > 0;) {
         const ExitRecord& exit = state.exits[ix];
-        if (!is_named(exit.src, room))
+        if (!is_named(exit.src, room, settings.quest_rules))
             continue;
         const std::string& line = exit.dest;
         trace("Processing exit line '", line, "'\n");
@@ -177,7 +177,7 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
         ExitRecord& exit = state.exits[ix];
         unsigned ts = 0;
         unsigned te = 0;
-        if (!is_named(exit.src, room) || first_token(exit.dest, ts, te) != "exit" ||
+        if (!is_named(exit.src, room, settings.quest_rules) || first_token(exit.dest, ts, te) != "exit" ||
             next_token(exit.dest, ts, te) != direction)
             continue;
         if (!state.reserve_bytes(line.size(), exit.dest.size()))

@@ -99,7 +99,7 @@ const KethBlock* KethFile::find_by_name(const std::string& kind, const std::stri
     auto hit = name_index_.find({kind, name});
     if (hit != name_index_.end() && hit->second < blocks.size()) {
         const KethBlock& found = blocks[hit->second];
-        if (found.blocktype == kind && found.name == name)
+        if (found.blocktype == kind && names_match(found.name, name, quest_rules))
             return &found;
     }
     if (hit == name_index_.end() && indexed_ == blocks.size())
@@ -110,7 +110,8 @@ const KethBlock* KethFile::find_by_name(const std::string& kind, const std::stri
     if (iter == type_indecies.end())
         return nullptr;
     for (int pos : iter->second) {
-        if (pos >= 0 && static_cast<std::size_t>(pos) < blocks.size() && blocks[pos].name == name)
+        if (pos >= 0 && static_cast<std::size_t>(pos) < blocks.size() &&
+            names_match(blocks[pos].name, name, quest_rules))
             return &blocks[pos];
     }
     return nullptr;

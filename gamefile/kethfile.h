@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "util/keth-util.h"
+
 // A set of keywords, built from a null-terminated list of C strings.
 class reserved_words {
 public:
@@ -60,10 +62,31 @@ std::pair<std::size_t, std::size_t> line_range(const KethBlock& block, BlockPart
 std::ostream& operator<<(std::ostream& out, const KethBlock& block);
 std::string block_text(const KethBlock& block);
 
+// The order of the file's name indexes; under Quest's rules (any_case) names that differ
+// only in ASCII case are one name.
+struct NameOrder {
+    bool any_case = false;
+    bool operator()(const std::string& a, const std::string& b) const
+    {
+        return names_less(a, b, any_case);
+    }
+};
+
+struct KindNameOrder {
+    bool any_case = false;
+    bool operator()(const std::pair<std::string, std::string>& a,
+                    const std::pair<std::string, std::string>& b) const
+    {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return names_less(a.second, b.second, any_case);
+    }
+};
+
 class KethFile {
 public:
     std::vector<KethBlock> blocks;
-    std::map<std::string, std::string> obj_types;
+    std::map<std::string, std::string, NameOrder> obj_types;
     std::map<std::string, std::vector<int>> type_indecies;
     // The game block's asl-version, 0 when it gives none. Quest 4 games (390 and up) are
     // read and played with that language's additions; older games never see them.
@@ -115,7 +138,7 @@ public:
 private:
     // Kind and name to the first such block. A miss is trusted only while every block
     // is indexed.
-    std::map<std::pair<std::string, std::string>, unsigned> name_index_;
+    std::map<std::pair<std::string, std::string>, unsigned, KindNameOrder> name_index_;
     std::size_t indexed_ = 0;
 };
 

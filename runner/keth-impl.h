@@ -108,7 +108,10 @@ public:
     // False, with nothing changed, when the state has no room left for the clone.
     bool clone_object(const ObjectRecord& original, const std::string& name,
                       const std::string& room);
-    void goto_room(const std::string& room);
+    // A room or object as the file names it, so that later comparisons hold however a
+    // script spelled it (Quest's names ignore case); any other name as it is.
+    std::string file_name(const std::string& name);
+    void goto_room(const std::string& name);
     void run_room_script(const std::string& room);
     // Sets a bare property ("visited", "seen") unless the object has it already.
     void mark_once(const std::string& obj, const std::string& prop);

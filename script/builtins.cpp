@@ -64,7 +64,7 @@ std::string builtin_objectproperty(const BuiltinCall& call)
 
 std::string builtin_timerstate(const BuiltinCall& call)
 {
-    const TimerRecord* timer = find_record(call.engine.state.timers, call.args[0]);
+    const TimerRecord* timer = find_record(call.engine.state.timers, call.args[0], call.engine.settings.quest_rules);
     if (!timer)
         return "!";
     return timer->is_running ? "1" : "0";

@@ -35,3 +35,10 @@ struct semicolon_split {
 };
 
 semicolon_split split_semicolon(const std::string& value);
+
+// The game property that holds a flag; Quest's flag names ignore case, so they are kept in
+// lower case under its rules.
+inline std::string flag_property(const std::string& name, bool any_case)
+{
+    return any_case ? lcase(name) : name;
+}

@@ -35,13 +35,13 @@ void keth_implementation::statement_clone(const std::string& line, unsigned pos,
     if (pieces.size() != 2 && pieces.size() != 3)
         return report(gi, "Expected 2 or 3 elements in param in ", line);
     const std::string& name = pieces[1];
-    const ObjectRecord* original = find_record(state.objs, pieces[0]);
+    const ObjectRecord* original = find_record(state.objs, pieces[0], settings.quest_rules);
     auto kind = gf.obj_types.find(clone_origin(pieces[0]));
     if (!original || kind == gf.obj_types.end() || kind->second != "object")
         return report(gi, "No object ", pieces[0], " to clone in ", line);
     if (name.empty())
         return report(gi, "No name for the clone in ", line);
-    if (name != original->name && (find_record(state.objs, name) || has(gf.obj_types, name)))
+    if (name != original->name && (find_record(state.objs, name, settings.quest_rules) || has(gf.obj_types, name)))
         return report(gi, "Cannot clone ", pieces[0], " as ", name, ", which exists, in ", line);
     const std::string room = pieces.size() == 3 ? pieces[2] : original->parent;
     if (!clone_object(*original, name, room))
@@ -97,7 +97,7 @@ void keth_implementation::statement_flag(const std::string& line, unsigned pos, 
     std::string tok = next_after(line, pos);
     if (!is_param(tok))
         return report(gi, "Expected param after flag ", word, " in ", line);
-    std::string name = eval_param(tok);
+    std::string name = flag_property(eval_param(tok), settings.quest_rules);
     set_obj_property("game", word == "on" ? name : "not " + name);
 }
 
@@ -190,7 +190,7 @@ void keth_implementation::statement_timeron(const std::string& line, unsigned po
     if (!is_param(tok))
         return report(gi, "Expected parameter after timeron in ", line);
     std::string name = eval_param(tok);
-    TimerRecord* timer = find_record(state.timers, name);
+    TimerRecord* timer = find_record(state.timers, name, settings.quest_rules);
     if (!timer)
         return report(gi, "No timer ", name, " found");
     timer->timeleft = timer->interval;
@@ -205,7 +205,7 @@ void keth_implementation::statement_timeroff(const std::string& line, unsigned p
     if (!is_param(tok))
         return report(gi, "Expected parameter after timeroff in ", line);
     std::string name = eval_param(tok);
-    TimerRecord* timer = find_record(state.timers, name);
+    TimerRecord* timer = find_record(state.timers, name, settings.quest_rules);
     if (!timer)
         return report(gi, "No timer ", name, " found");
     timer->is_running = false;

@@ -34,7 +34,8 @@ void add_to_ivar(keth_implementation& engine, const std::string& line, unsigned 
     long long amount = split.found ? eval_int(split.right, engine.settings.quest_rules) : 1;
     // Quest creates a variable that is not there, starting from 0.
     const std::string base = split.left.substr(0, split.left.find('['));
-    bool created = engine.settings.quest_rules && !find_record(engine.state.ivars, base);
+    const bool quest = engine.settings.quest_rules;
+    bool created = quest && !find_record(engine.state.ivars, base, quest);
     long long value = created ? 0 : engine.get_ivar(split.left);
     long long sum = value + sign * amount;
     engine.set_ivar(split.left, clamp_int(sum));
@@ -48,7 +49,7 @@ void set_interval(keth_implementation& engine, const std::string& line, unsigned
     semicolon_split split = split_semicolon(engine.eval_param(tok));
     if (!split.found)
         return report(engine.gi, "No semicolon in param in ", line);
-    TimerRecord* timer = find_record(engine.state.timers, split.left);
+    TimerRecord* timer = find_record(engine.state.timers, split.left, engine.settings.quest_rules);
     if (!timer)
         return report(engine.gi, "no interval named ", split.left, " found!");
     // The interval is unsigned: a negative one wraps to a huge count, and saved states keep it.
@@ -110,9 +111,9 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
         return;
     if (kind == var_kind::Unknown) {
         const std::string array = array_name(split->left);
-        if (find_record(state.ivars, array))
+        if (find_record(state.ivars, array, settings.quest_rules))
             kind = var_kind::Numeric;
-        else if (find_record(state.svars, array))
+        else if (find_record(state.svars, array, settings.quest_rules))
             kind = var_kind::String;
         else
             return report(gi, "Undefined variable ", split->left, " in ", line);

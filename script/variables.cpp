@@ -110,7 +110,7 @@ int keth_implementation::get_ivar(const std::string& name)
 
 int keth_implementation::get_ivar(const std::string& name, int index)
 {
-    const IVarRecord* var = find_record(state.ivars, name);
+    const IVarRecord* var = find_record(state.ivars, name, settings.quest_rules);
     if (!var) {
         trace("get_ivar: Tried to read undefined int '", name, "' [", index, "]\n");
         return undefined_int;
@@ -137,7 +137,7 @@ std::string keth_implementation::get_svar(const std::string& name)
 
 std::string keth_implementation::get_svar(const std::string& name, int index)
 {
-    const SVarRecord* var = find_record(state.svars, name);
+    const SVarRecord* var = find_record(state.svars, name, settings.quest_rules);
     if (!var) {
         trace("get_svar(,): Tried to read undefined string '", name, "' [", index, "]\n");
         return "";
@@ -167,8 +167,8 @@ void keth_implementation::set_ivar(const std::string& name, int index, int value
         report(gi, "Array index ", index, " out of range for ", name);
         return;
     }
-    IVarRecord* var = find_record(state.ivars, name);
-    if (!var && find_record(state.svars, name)) {
+    IVarRecord* var = find_record(state.ivars, name, settings.quest_rules);
+    if (!var && find_record(state.svars, name, settings.quest_rules)) {
         report(gi, "Defining ", name, " as numeric variable when there is already a string variable",
                " of that name.");
         return;
@@ -213,8 +213,8 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
         report(gi, "Array index ", index, " out of range for ", name);
         return;
     }
-    SVarRecord* var = find_record(state.svars, name);
-    if (!var && find_record(state.ivars, name)) {
+    SVarRecord* var = find_record(state.svars, name, settings.quest_rules);
+    if (!var && find_record(state.ivars, name, settings.quest_rules)) {
         report(gi, "Defining ", name, " as string variable when there is already a numeric variable",
                " of that name.");
         return;

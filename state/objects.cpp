@@ -151,7 +151,8 @@ std::size_t record_bytes(const PropertyRecord& record)
 // the new record also answers can never be read again. Dropping it keeps a game that sets
 // a flag in a loop from making every later lookup, and every move, slower than the last.
 // False when the state has no room left for the record; nothing changes then.
-bool append_record(KethState& state, const std::string& obj, std::string data)
+bool append_record(KethState& state, const std::string& obj, std::string data,
+                   bool any_case)
 {
     const RecordNames fresh = record_names(data);
     // Each older record is read once: its verdict serves both the byte count and the removal.
@@ -159,7 +160,7 @@ bool append_record(KethState& state, const std::string& obj, std::string data)
     std::size_t freed = 0;
     for (std::size_t i = 0; i < state.props.size(); ++i) {
         const PropertyRecord& record = state.props[i];
-        if (is_named(record.name, obj) && fresh.covers(record_names(record.data))) {
+        if (is_named(record.name, obj, any_case) && fresh.covers(record_names(record.data))) {
             superseded[i] = true;
             freed += record_bytes(record);
         }
@@ -190,7 +191,7 @@ bool keth_implementation::get_obj_property(const std::string& obj, const std::st
 {
     const std::string* origin = nullptr;
     for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (!is_named(it->name, obj))
+        if (!is_named(it->name, obj, settings.quest_rules))
             continue;
         switch (read_property_record(it->data, prop, value)) {
         case PropertyVerdict::Unset:
@@ -224,7 +225,7 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
     trace("get_obj_action (", obj, ", ", action, ")\n");
     const std::string* origin = nullptr;
     for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (!is_named(it->name, obj))
+        if (!is_named(it->name, obj, settings.quest_rules))
             continue;
         if (read_action_record(it->data, action, script)) {
             trace("  g_o_a: returning true, \"", script, "\".\n");
@@ -241,7 +242,7 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
 std::string keth_implementation::clone_origin(const std::string& obj)
 {
     for (const PropertyRecord& record : state.props)
-        if (is_named(record.name, obj) && is_clone_record(record.data))
+        if (is_named(record.name, obj, settings.quest_rules) && is_clone_record(record.data))
             return record.data.substr(clone_lead.size());
     return obj;
 }
@@ -255,7 +256,7 @@ bool keth_implementation::clone_object(const ObjectRecord& original, const std::
     std::vector<PropertyRecord> records;
     records.emplace_back(name, std::string(clone_lead) + origin);
     for (const PropertyRecord& record : state.props)
-        if (is_named(record.name, original.name) && !is_clone_record(record.data))
+        if (is_named(record.name, original.name, settings.quest_rules) && !is_clone_record(record.data))
             records.emplace_back(name, record.data);
     if (!has_obj_property(original.name, "alias"))
         records.emplace_back(name, "properties alias=" + original.name);
@@ -281,7 +282,7 @@ bool keth_implementation::has_obj_action(const std::string& obj, const std::stri
 
 void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
 {
-    if (!append_record(state, obj, "properties " + text)) {
+    if (!append_record(state, obj, "properties " + text, settings.quest_rules)) {
         report(gi, "No room left for game data, ignoring ", obj, ": properties ", text);
         return;
     }
@@ -293,13 +294,13 @@ void keth_implementation::set_obj_property(const std::string& obj, const std::st
 
 void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
 {
-    if (!append_record(state, obj, "action " + text))
+    if (!append_record(state, obj, "action " + text, settings.quest_rules))
         report(gi, "No room left for game data, ignoring ", obj, ": action ", text);
 }
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)
 {
-    const ObjectRecord* record = find_record(state.objs, obj);
+    const ObjectRecord* record = find_record(state.objs, obj, settings.quest_rules);
     if (record == nullptr) {
         report(gi, "Tried to find parent of nonexistent object ", obj);
         return "";
@@ -316,12 +317,12 @@ std::string keth_implementation::displayed_name(const std::string& obj)
 // Any destination is taken as it is: "inventory", a room, or another object.
 void keth_implementation::move(const std::string& obj, const std::string& dest)
 {
-    ObjectRecord* record = find_record(state.objs, obj);
+    ObjectRecord* record = find_record(state.objs, obj, settings.quest_rules);
     if (record == nullptr) {
         report(gi, "Tried to move nonexistent object ", obj);
         return;
     }
-    record->parent = dest;
+    record->parent = file_name(dest);
     gi->update_sidebars();
     set_object_vars();
 }
@@ -334,8 +335,18 @@ void keth_implementation::mark_once(const std::string& obj, const std::string& p
 }
 
 // Quest 4 marks a room visited on the first visit: from 410 only once it has been described.
-void keth_implementation::goto_room(const std::string& room)
+std::string keth_implementation::file_name(const std::string& name)
 {
+    if (const KethBlock* room = gf.find_by_name("room", name))
+        return room->name;
+    if (const KethBlock* object = gf.find_by_name("object", name))
+        return object->name;
+    return name;
+}
+
+void keth_implementation::goto_room(const std::string& name)
+{
+    const std::string room = file_name(name);
     const bool visited_after = gf.asl_version >= visited_after_description_version;
     if (gf.quest4() && !visited_after)
         mark_once(room, "visited");

@@ -93,6 +93,20 @@ bool iequals(std::string_view a, std::string_view b)
     return true;
 }
 
+bool names_less(std::string_view a, std::string_view b, bool any_case)
+{
+    if (!any_case)
+        return a < b;
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char x = to_lower(a[i]);
+        const char y = to_lower(b[i]);
+        if (x != y)
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    return a.size() < b.size();
+}
+
 bool istarts_with(std::string_view s, std::string_view prefix)
 {
     return s.size() >= prefix.size() && iequals(s.substr(0, prefix.size()), prefix);

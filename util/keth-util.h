@@ -17,6 +17,14 @@ char to_upper(char c);
 
 // Compares with ASCII case folded on both sides (typed text against game text).
 bool iequals(std::string_view a, std::string_view b);
+// Names of rooms, objects, variables and blocks: the same bytes, or under Quest's rules
+// (any_case) the same but for ASCII case.
+inline bool names_match(std::string_view a, std::string_view b, bool any_case)
+{
+    return any_case ? iequals(a, b) : a == b;
+}
+// The order that goes with names_match.
+bool names_less(std::string_view a, std::string_view b, bool any_case);
 bool istarts_with(std::string_view s, std::string_view prefix);
 bool iends_with(std::string_view s, std::string_view suffix);
 

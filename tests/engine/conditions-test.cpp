@@ -94,7 +94,7 @@ protected:
         load_game(condition_game);
         engine->state.location = "room";
         engine->run_script("flag on <dark>");
-        find_record(engine->state.objs, "coin")->parent = "inventory";
+        find_record(engine->state.objs, "coin", false)->parent = "inventory";
     }
 
     void check(const std::vector<ConditionCase>& cases)

@@ -51,6 +51,39 @@ const RulesCase rules_cases[] = {
      {"probe", "reveal", "probe", "conceal", "probe"},
      "Room.\nyes\nyes\nyes\n",
      "Room.\nno\nyes\nno\n"},
+    {"NamesIgnoreCase",
+     "command <probe> {\n"
+     "set numeric <Gold; 7>\n"
+     "msg <gold=%gold%>\n"
+     "do <Greet>\n"
+     "msg <[$Twice$]>\n"
+     "flag on <Lit>\n"
+     "if flag <lit> then msg <lit> else msg <unlit>\n"
+     "if got <KEY> then msg <carried> else msg <not carried>\n"
+     "goto <gridroom>\n"
+     "}\n"
+     "command <check> if here <key> then msg <key here> else msg <no key>",
+     "define room <room>\n"
+     "description msg <Room.>\n"
+     "end define\n"
+     "define room <GridRoom>\n"
+     "description msg <Grid.>\n"
+     "define object <Key>\n"
+     "end define\n"
+     "end define\n"
+     "define variable <gold>\n"
+     "type numeric\n"
+     "value <0>\n"
+     "end define\n"
+     "define procedure <greet>\n"
+     "msg <Hello.>\n"
+     "end define\n"
+     "define function <twice>\n"
+     "return <two>\n"
+     "end define\n",
+     {"probe", "check"},
+     "Room.\ngold=0\n[]\nunlit\nnot carried\nYou are in gridroom\nno key\n",
+     "Room.\ngold=7\nHello.\n[two]\nlit\nnot carried\nGrid.\nkey here\n"},
     {"StartRoomScriptRuns", "",
      "define room <room>\n"
      "description msg <Room.>\n"

@@ -48,7 +48,7 @@ struct Timers : EngineFixture, ::testing::Test {
 
     TimerRecord& timer(const std::string& name)
     {
-        if (TimerRecord* record = find_record(engine->state.timers, name))
+        if (TimerRecord* record = find_record(engine->state.timers, name, false))
             return *record;
         ADD_FAILURE() << "no timer " << name;
         return engine->state.timers.front();

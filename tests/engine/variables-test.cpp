@@ -36,12 +36,12 @@ protected:
 
     const IVarRecord* ivar(const std::string& name)
     {
-        return find_record(engine->state.ivars, name);
+        return find_record(engine->state.ivars, name, false);
     }
 
     const SVarRecord* svar(const std::string& name)
     {
-        return find_record(engine->state.svars, name);
+        return find_record(engine->state.svars, name, false);
     }
 };
 

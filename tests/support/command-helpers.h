@@ -27,7 +27,7 @@ inline std::string interpret(EngineFixture& f, const std::string& command, bool 
 
 inline ObjectRecord* object_record(EngineFixture& f, const std::string& obj)
 {
-    return find_record(f.engine->state.objs, obj);
+    return find_record(f.engine->state.objs, obj, false);
 }
 
 // "?" when there is no such object, so that a test failure says so.

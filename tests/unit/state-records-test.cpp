@@ -26,13 +26,13 @@ TEST(StateRecords, EmptyVariablesHaveMaxMinusOneAndReadNotThere)
 TEST(StateRecords, FindRecordGivesTheFirstOfANameAndComparesExactly)
 {
     std::vector<ObjectRecord> objs{{"lamp", "hall"}, {"key", "hall"}, {"lamp", "cellar"}};
-    ASSERT_NE(find_record(objs, "lamp"), nullptr);
-    EXPECT_EQ(find_record(objs, "lamp"), &objs[0]);
-    EXPECT_EQ(find_record(objs, "key"), &objs[1]);
+    ASSERT_NE(find_record(objs, "lamp", false), nullptr);
+    EXPECT_EQ(find_record(objs, "lamp", false), &objs[0]);
+    EXPECT_EQ(find_record(objs, "key", false), &objs[1]);
     for (const char* miss : {"Lamp", "lamp ", "", "lam"})
-        EXPECT_EQ(find_record(objs, miss), nullptr) << miss;
+        EXPECT_EQ(find_record(objs, miss, false), nullptr) << miss;
     const std::vector<ObjectRecord>& read_only = objs;
-    EXPECT_EQ(find_record(read_only, "lamp"), &objs[0]);
+    EXPECT_EQ(find_record(read_only, "lamp", false), &objs[0]);
 }
 
 TEST(StateRecords, ReadingPastTheEndGivesTheNotThereValues)
