@@ -26,6 +26,9 @@ if [ "${1:-}" = "--update" ]; then
     [ $# -ge 1 ] || usage
 fi
 games="$(cd "$(dirname "$0")/../games" && pwd)"
+# A NAME.game line "corpus/PATH" names a game of the shared corpus (../shared/corpus beside
+# the repository, or KETH_CORPUS); without the corpus such a transcript is skipped.
+corpus="${KETH_CORPUS:-$games/../../../shared/corpus}"
 cd "$games"
 
 names=("$@")
@@ -42,7 +45,12 @@ game_of()
 {
     local name="$1"
     if [ -f "$name.game" ]; then
-        head -n 1 "$name.game"
+        local line
+        line="$(head -n 1 "$name.game")"
+        case "$line" in
+            corpus/*) echo "$corpus/${line#corpus/}" ;;
+            *) echo "$line" ;;
+        esac
     elif [ -f "$name.asl" ]; then
         echo "$name.asl"
     elif [ -f "$name.cas" ]; then
@@ -52,8 +60,15 @@ game_of()
 
 passed=0
 failed=0
+skipped=0
 for name in "${names[@]}"; do
     game="$(game_of "$name")"
+    if [ -f "$name.game" ] && [[ "$(head -n 1 "$name.game")" == corpus/* ]] &&
+        [ ! -d "$corpus" ]; then
+        echo "SKIP $name: no corpus at $corpus"
+        skipped=$((skipped + 1))
+        continue
+    fi
     if [ -z "$game" ] || [ ! -f "$game" ] || [ ! -f "$name.in" ] ||
         { [ "$update" -eq 0 ] && [ ! -f "$name.out" ]; }; then
         echo "FAIL $name: needs $name.in, $name.out and a game (.asl, .cas or .game)"
@@ -88,5 +103,7 @@ for name in "${names[@]}"; do
         passed=$((passed + 1))
     fi
 done
-echo "transcripts: $passed passed, $failed failed"
+summary="transcripts: $passed passed, $failed failed"
+[ "$skipped" -eq 0 ] || summary+=", $skipped skipped"
+echo "$summary"
 [ "$failed" -eq 0 ]
