@@ -68,6 +68,11 @@ void KethInterface::update_sidebars()
 {
 }
 
+std::string KethInterface::ask_file_name(FileUse, bool)
+{
+    return "";
+}
+
 int KethInterface::update_style()
 {
     return set_style(style);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "interface/transcript.h"
+
 struct KethFontStyle {
     bool underline = false;
     bool italic = false;
@@ -13,6 +15,9 @@ struct KethFontStyle {
     int size = 10;
     int justify = 0;  // 0 left, 1 right, 2 centre
 };
+
+// What a file the player names is for; a front end may suggest a name that fits.
+enum class FileUse { SavedGame, Transcript };
 
 // Six operations are abstract; a front end that provides only those runs every game.
 class KethInterface {
@@ -48,6 +53,12 @@ public:
     // The path of the file in folder whose name is name without regard to ASCII case (an
     // exact match first), or "" when there is none: libraries are named as on Windows.
     virtual std::string find_file(const std::string& folder, const std::string& name);
+    // Asks the player for the name of a file to write or to read; empty when the player
+    // cancels. A front end that cannot ask cancels every time.
+    virtual std::string ask_file_name(FileUse use, bool for_writing);
+
+    // Open while the player keeps a transcript; front ends copy what they show into it.
+    Transcript transcript;
 
     int update_style();
     void set_default_font(const std::string& name);

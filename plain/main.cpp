@@ -34,6 +34,8 @@ constexpr const char* usage_text =
     "  --ansi               show text styles as ANSI codes even when not on a terminal\n"
     "  --library-path DIR   look for the game's libraries in DIR too (may be repeated)\n"
     "  --quest-rules        play the game by Quest's own rules where they differ\n"
+    "  --restore FILE       go on from a saved game once the game has started\n"
+    "  --transcript FILE    keep a transcript of the story in FILE\n"
     "  -h, --help           show this text\n"
     "  --version            show the version\n";
 
@@ -44,6 +46,8 @@ struct PlainOptions {
     bool quest_rules = false;
     long ticks_per_line = 0;
     std::vector<std::string> library_dirs;
+    std::string restore_file;
+    std::string transcript_file;
     std::string game;
 };
 
@@ -101,6 +105,16 @@ bool option_library_path(PlainOptions& opts, const char* value)
 {
     opts.library_dirs.push_back(value);
     return true;
+bool option_restore(PlainOptions& opts, const char* value)
+{
+    opts.restore_file = value;
+    return !opts.restore_file.empty();
+}
+
+bool option_transcript(PlainOptions& opts, const char* value)
+{
+    opts.transcript_file = value;
+    return !opts.transcript_file.empty();
 }
 
 constexpr OptionRow option_table[] = {
@@ -110,6 +124,8 @@ constexpr OptionRow option_table[] = {
     {"--ansi", false, option_ansi},
     {"--library-path", true, option_library_path},
     {"--quest-rules", false, option_quest_rules},
+    {"--restore", true, option_restore},
+    {"--transcript", true, option_transcript},
 };
 
 ParseResult fail_usage(const std::string& message)
@@ -233,6 +249,7 @@ int main(int argc, char** argv)
         opts.library_dirs, std::getenv("KETH_LIBRARY_PATH"), std::getenv("XDG_DATA_HOME"),
         std::getenv("HOME"));
     runner->settings.quest_rules = opts.quest_rules;
+    runner->settings.transcript_file = opts.transcript_file;
 
     try {
         runner->set_game(opts.game);
@@ -244,6 +261,15 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "keth-plain: %s: %s\n", opts.game.c_str(),
                          one_line(reason).c_str());
             return 1;
+        }
+        if (!opts.restore_file.empty()) {
+            const std::string reason = runner->restore_game(opts.restore_file);
+            if (!reason.empty()) {
+                std::fflush(stdout);
+                std::fprintf(stderr, "keth-plain: %s: %s\n", opts.restore_file.c_str(),
+                             one_line(reason).c_str());
+                return 1;
+            }
         }
         play(*runner, gi, input, opts.ticks_per_line);
     } catch (const std::exception& e) {

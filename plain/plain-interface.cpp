@@ -59,7 +59,7 @@ KethPlainInterface::KethPlainInterface(PlainInput& input, bool styles, bool diag
 {
 }
 
-void KethPlainInterface::write(const std::string& bytes)
+void KethPlainInterface::write(const std::string& bytes, bool story)
 {
     if (prompt_shown_) {
         prompt_shown_ = false;
@@ -67,6 +67,16 @@ void KethPlainInterface::write(const std::string& bytes)
         std::fputc('\n', stdout);
     }
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    if (story)
+        transcript.copy_utf8(bytes);
+}
+
+void KethPlainInterface::show_answer(const std::string& answer)
+{
+    if (input_.is_terminal())
+        transcript.copy(answer + "\n");
+    else
+        write(cp1252_to_utf8(answer) + "\n");
 }
 
 void KethPlainInterface::write_text(const std::string& cp1252)
@@ -76,7 +86,8 @@ void KethPlainInterface::write_text(const std::string& cp1252)
 
 void KethPlainInterface::show_prompt()
 {
-    write("\n> ");
+    write("
+> ", false);
     prompt_shown_ = true;
     prompt_interrupted_ = false;
 }
@@ -181,7 +192,7 @@ int KethPlainInterface::print_newline()
 int KethPlainInterface::set_style(const KethFontStyle& style)
 {
     if (styles_)
-        write(ansi_style(style));
+        write(ansi_style(style), false);
     return 0;
 }
 
@@ -224,7 +235,7 @@ int KethPlainInterface::wait_keypress(const std::string& prompt)
 int KethPlainInterface::clear_screen()
 {
     if (input_.is_terminal())
-        write("\033[H\033[2J");
+        write("\033[H\033[2J", false);
     return 0;
 }
 
@@ -255,4 +266,32 @@ unsigned KethPlainInterface::make_choice(const std::string& question,
     if (!answered)
         note_asked_after_end();
     return static_cast<unsigned>(value - 1);
+}
+
+bool KethPlainInterface::choose_yes_no(const std::string& question)
+{
+    write(cp1252_to_utf8(question) + " (yes/no)> ");
+    std::string line;
+    if (!read_typed_line(line)) {
+        write("\n");
+        note_asked_after_end();
+        return false;
+    }
+    show_answer(line);
+    const std::string answer = lcase(trim(line));
+    return answer == "y" || answer == "yes";
+}
+
+// The name is taken as typed; an empty line, or the end of input, cancels.
+std::string KethPlainInterface::ask_file_name(FileUse, bool)
+{
+    write("File name: ");
+    std::string line;
+    if (!read_typed_line(line)) {
+        write("\n");
+        note_asked_after_end();
+        return "";
+    }
+    show_answer(line);
+    return trim(line);
 }

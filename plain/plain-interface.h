@@ -27,6 +27,8 @@ public:
     int set_background(const std::string& color) override;
     unsigned make_choice(const std::string& question,
                          const std::vector<std::string>& choices) override;
+    bool choose_yes_no(const std::string& question) override;
+    std::string ask_file_name(FileUse use, bool for_writing) override;
 
     // The "> " prompt of a terminal session. Text that a timer prints while it is shown
     // starts on a line of its own, and show_prompt then shows the prompt again.
@@ -72,7 +74,10 @@ private:
     bool echo_skipped(bool newline, const std::string& text);
     void note_input();
 
-    void write(const std::string& bytes);
+    // Bytes in UTF-8, shown; story text is copied to the transcript too.
+    void write(const std::string& bytes, bool story = true);
+    // What the player typed, shown again when the input is no terminal to echo it.
+    void show_answer(const std::string& answer);
     // A line of typed UTF-8 as Windows-1252; false at end of input.
     bool read_typed_line(std::string& line);
     // Counts a question that end of input answered; ends the program as quit would once a

@@ -35,6 +35,8 @@ public:
     void tick_timers() override;                                    // runner/timers.cpp
     ~keth_implementation() override = default;
     void set_game(const std::string& filename) override;            // runner/start.cpp
+    std::string restore_game(const std::string& filename) override;  // runner/player-commands.cpp
+    bool game_running() const override;
 
     KethFile gf;
     bool dont_process = false;
@@ -81,6 +83,29 @@ public:
     bool run_start_line(const std::string& line);
     // One line in the story for each included library that was found nowhere.
     void tell_missing_libraries();
+    // From the initial state on, as set_game starts a loaded game: intro, start script, room.
+    void play_from_start();
+    // The game file as the front end named it, and the state its game starts from.
+    std::string game_file;
+    KethState initial_state;
+
+    // runner/player-commands.cpp
+    // The "/" commands, tried before anything else in a turn; true when line was one.
+    bool try_slash_command(const std::string& line);
+    // save, restore, restart and transcript, tried just before "badcommand".
+    bool try_player_command(const std::string& line);
+    void command_save();
+    void command_restore();
+    void command_restart();
+    void command_transcript(bool on);
+    void command_undo();
+    void command_status();
+    void command_help();
+    // Empty on success, else the reason the file could not be started.
+    std::string open_transcript(const std::string& filename);
+    // Set when a restore or restart replaced the game during a turn: the turn's remaining
+    // steps belong to the game that was replaced.
+    bool turn_replaced = false;
 
     // runner/turn.cpp
     // Runs the block's lines led by keyword ("beforeturn", "afterturn"); true when one of

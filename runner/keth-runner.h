@@ -15,6 +15,8 @@ struct KethSettings {
     bool quest_rules = false;
     // Folders searched for included libraries after the game's own folder, in order.
     std::vector<std::string> library_path;
+    // A transcript to keep from the game's introduction on; empty for none.
+    std::string transcript_file;
 };
 
 // What set_game made of the game file: the one answer both front ends decide from.
@@ -42,6 +44,11 @@ public:
     virtual void tick_timers() = 0;
     virtual ~KethRunner() = default;
     virtual void set_game(const std::string& filename) = 0;
+    // Replaces the running game's state by a saved one: empty on success (after "Restored."
+    // and the room's description), else the one-line reason, with the game unchanged.
+    virtual std::string restore_game(const std::string& filename) = 0;
+    // False before a game has started and after it has ended.
+    virtual bool game_running() const = 0;
 
     KethSettings settings;
 
@@ -62,6 +69,10 @@ private:
     static_assert(std::atomic<bool>::is_always_lock_free, "interrupt() runs in signal handlers");
     std::atomic<bool> interrupted_{false};
 };
+
+// The open exits as short direction names ("n, ne, e, ..., up, down, out"), for a status
+// line; empty when there is none.
+std::string short_exit_names(const std::vector<bool>& valid_exits);
 
 // The caller owns the result.
 KethRunner* make_runner(KethInterface* gi);

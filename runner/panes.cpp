@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runner/keth-impl.h"
@@ -121,4 +122,19 @@ std::vector<bool> keth_implementation::get_valid_exits()
     for (std::string_view direction : compass_order)
         open.push_back(!exit_destination(state.location, std::string(direction)).empty());
     return open;
+}
+
+std::string short_exit_names(const std::vector<bool>& valid_exits)
+{
+    // Indexes into the compass order, read clockwise from north, then the ways up, down, out.
+    constexpr std::array<std::pair<std::size_t, std::string_view>, 11> shown = {{
+        {1, "n"}, {2, "ne"}, {5, "e"}, {8, "se"}, {7, "s"}, {6, "sw"},
+        {3, "w"}, {0, "nw"}, {9, "up"}, {10, "down"}, {4, "out"},
+    }};
+    std::string names;
+    for (const auto& [index, name] : shown) {
+        if (index < valid_exits.size() && valid_exits[index])
+            names += (names.empty() ? "" : ", ") + std::string(name);
+    }
+    return names;
 }

@@ -56,9 +56,20 @@ void keth_implementation::start_game(const std::string& filename)
     // The block lookups below take a game block for granted.
     if (gf.block_count("game") == 0)
         throw KethError("Error: no game block found");
-    state = KethState(gi, gf);
-    state.running = true;
+    game_file = filename;
+    initial_state = KethState(gi, gf);
+    if (!settings.transcript_file.empty())
+        open_transcript(settings.transcript_file);
     tell_missing_libraries();
+    play_from_start();
+    start_outcome_.started = true;
+}
+
+void keth_implementation::play_from_start()
+{
+    state = initial_state;
+    state.running = true;
+    undo_buffer = LimitStack<KethState>(20);
     const KethBlock& game = gf.block("game", 0);
     for (const std::string& line : game.lines)
         apply_game_setting(line);
@@ -76,7 +87,6 @@ void keth_implementation::start_game(const std::string& filename)
         run_room_script(state.location);
     if (gf.asl_version >= visited_after_description_version)
         mark_once(state.location, "visited");
-    start_outcome_.started = true;
 }
 
 void keth_implementation::apply_game_setting(const std::string& line)

@@ -42,6 +42,7 @@ void keth_implementation::tick_timers()
             return;
         }
     }
+    gi->transcript.flush();
 }
 
 void keth_implementation::fire_timer(const std::string& name)

@@ -12,27 +12,32 @@
 #include "util/keth-util.h"
 #include "util/trace.h"
 
+namespace {
+
+// Whatever way a turn ends, its text reaches the transcript file before the next.
+struct TranscriptFlush {
+    KethInterface* gi;
+    ~TranscriptFlush() { gi->transcript.flush(); }
+};
+
+}  // namespace
+
 void keth_implementation::run_command(const std::string& line)
 {
     front_end_call call(*this, "turn");
+    TranscriptFlush flush_at_end{gi};
     gi->print_newline();
     gi->print_normal("> " + line);
     gi->print_newline();
 
+    if (try_slash_command(line))
+        return;
     if (line == "dump status") {
         trace(state, "\n");
         return;
     }
-    if (line == "undo") {
-        if (undo_buffer.size() > 1) {
-            undo_buffer.pop();
-            state = undo_buffer.peek();
-            gi->print_formatted("Undone.", true);
-        } else {
-            gi->print_formatted("(No more undo information available!)", true);
-        }
-        return;
-    }
+    if (line == "undo")
+        return command_undo();
     if (!state.running)
         return;
 
@@ -44,9 +49,13 @@ void keth_implementation::run_command(const std::string& line)
         const std::string command = substitute_synonyms(lcase(line));
         set_svar("quest.command", command);
         dont_process = false;
+        turn_replaced = false;
         run_turn_scripts("beforeturn");
-        if (!dont_process && !interpret_command(command, false, false))
+        if (!dont_process && !interpret_command(command, false, false) &&
+            !try_player_command(line))
             display_error("badcommand", "");
+        if (turn_replaced)
+            return;
         run_turn_scripts("afterturn");
     });
     if (error) {

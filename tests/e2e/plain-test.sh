@@ -120,6 +120,50 @@ check "ticks without a number" 2 'bad value for --ticks-per-line' '' '' \
     -- --ticks-per-line x fine.asl
 check "ticks without a value" 2 'needs a value' '' '' -- fine.asl --ticks-per-line
 
+# Saving, quitting and going on from the saved game in a new run; restart and transcripts.
+game saver "start <hall>" "command <up> inc <n>"
+printf '%s\n' 'define variable <n>' '    type numeric' '    value <0>' '    display <N: !>' \
+    'end define' >>saver.asl
+game other "start <hall>"
+check "save" 0 '' '^File name: saved\.qsg$' $'up\nup\nsave\nsaved.qsg\nquit\n' -- saver.asl
+check "restore at start" 0 '' '^Status: N: 2$' $'/status\n' -- --restore saved.qsg saver.asl
+check "restore refused at start" 1 \
+    '^keth-plain: fine\.asl: That file is not a saved game\.$' '' '' -- --restore fine.asl saver.asl
+check "restore of another game" 1 'That is a saved game of "saver", not of "other"\.$' '' '' \
+    -- --restore saved.qsg other.asl
+check "restore of a missing file" 1 '^keth-plain: gone\.qsg: There is no file "gone\.qsg"\.$' \
+    '' '' -- --restore gone.qsg saver.asl
+check "restart yes" 0 '' '^Status: N: 0$' $'up\nrestart\nYES\n/status\n' -- saver.asl
+check "restart no" 0 '' '^Status: N: 1$' $'up\nrestart\nnope\n/status\n' -- saver.asl
+check "restart at end of input" 0 '' '^> restart$' $'up\nrestart' -- saver.asl
+
+# A transcript holds, after its header line, exactly what the story showed while it was open.
+transcript_matches()
+{
+    local name="$1" transcript="$2" first="$3" last="$4"
+    shift 4
+    local story
+    story="$(sed -n "/$first/,\${p;/$last/q}" out.txt)"
+    if [ "$(tail -n +2 "$transcript")" = "$story" ] &&
+        head -n 1 "$transcript" | grep -qE '^Transcript of saver, [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{5}, Keth [0-9.]+$'; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL $name: the transcript differs from the story"
+        diff <(tail -n +2 "$transcript") <(printf '%s\n' "$story")
+        failed=$((failed + 1))
+    fi
+}
+printf 'up\nrestart\ny\ntranscript off\nlook\n' |
+    "$plain" --transcript whole.txt saver.asl >out.txt 2>err.txt
+transcript_matches "transcript from the start" whole.txt '^You are in hall$' '^The transcript ends here\.$'
+printf 'look\ntranscript\npart.txt\nup\n/status\nscript\nunscript\nlook\n' |
+    "$plain" saver.asl >out.txt 2>err.txt
+transcript_matches "transcript from a command" part.txt '^The transcript starts here\.$' \
+    '^The transcript ends here\.$'
+check "transcript twice" 0 '' '^A transcript is being written already' \
+    $'transcript\ntwice.txt\ntranscript\n' -- saver.asl
+check "transcript option" 2 'needs a value' '' '' -- saver.asl --transcript
+
 # Input ending inside a question gets the answer of an empty line, once; a game that keeps
 # asking must not spin for ever. Files too large to be a game are refused with the memory
 # bounded (the limit is skipped for a sanitizer build, which cannot start under it).

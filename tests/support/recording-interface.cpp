@@ -110,6 +110,17 @@ unsigned RecordingInterface::make_choice(const std::string& question,
     return answer;
 }
 
+std::string RecordingInterface::ask_file_name(FileUse use, bool for_writing)
+{
+    calls.push_back({"ask_file_name", std::string(use == FileUse::SavedGame ? "saved game" : "transcript") +
+                                          (for_writing ? " to write" : " to read")});
+    if (file_answers.empty())
+        return "";
+    std::string name = file_answers.front();
+    file_answers.pop_front();
+    return name;
+}
+
 int RecordingInterface::speak(const std::string& text)
 {
     calls.push_back({"speak", text});

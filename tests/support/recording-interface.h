@@ -19,6 +19,7 @@ public:
     std::map<std::string, std::string> files;  // what get_file serves, by name
     std::deque<unsigned> choice_answers;       // 0-based answers for make_choice
     std::deque<std::string> string_answers;    // answers for get_string
+    std::deque<std::string> file_answers;      // names for ask_file_name; "" cancels
 
     int print_normal(const std::string& text) override;
     int print_newline() override;
@@ -37,6 +38,7 @@ public:
     void update_sidebars() override;
     // Finds among files: "." is the folder of names without one.
     std::string find_file(const std::string& folder, const std::string& name) override;
+    std::string ask_file_name(FileUse use, bool for_writing) override;
 
     // The story text as a player would read it: print_normal texts, "\n" for newlines.
     std::string printed() const;
