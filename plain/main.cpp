@@ -105,6 +105,8 @@ bool option_library_path(PlainOptions& opts, const char* value)
 {
     opts.library_dirs.push_back(value);
     return true;
+}
+
 bool option_restore(PlainOptions& opts, const char* value)
 {
     opts.restore_file = value;
