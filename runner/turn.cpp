@@ -63,7 +63,8 @@ void keth_implementation::run_command(const std::string& line)
         gi->debug_print(*error);
         return;
     }
-    if (state.running)
+    // A restore or restart began the undo history afresh.
+    if (state.running && !turn_replaced)
         undo_buffer.push(state);
 }
 

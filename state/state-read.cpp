@@ -292,14 +292,55 @@ bool kinds_fit(const std::vector<Saved>& saved, const std::vector<Other>& game_o
 
 }  // namespace
 
+namespace {
+
+// Records past the game's own are clones: each has the property record that names the object
+// of the game it was made from.
+template <class Objects, class Properties>
+bool clones_fit(const Objects& objs, std::size_t first, const Properties& props,
+                const std::set<std::string>& game_objects, std::string& stray)
+{
+    const std::string lead = "clone ";
+    for (std::size_t i = first; i < objs.size(); ++i) {
+        const std::string& name = objs[i].name;
+        bool known = false;
+        for (const PropertyRecord& record : props) {
+            if (record.name == name && record.data.compare(0, lead.size(), lead) == 0 &&
+                game_objects.count(record.data.substr(lead.size()))) {
+                known = true;
+                break;
+            }
+        }
+        if (!known) {
+            stray = name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool fits_game(const KethState& saved, const KethState& initial, const KethFile& gf,
                std::string& reason)
 {
-    if (!same_names(saved.objs, initial.objs)) {
+    const std::size_t own = initial.objs.size();
+    bool same = saved.objs.size() >= own;
+    for (std::size_t i = 0; same && i < own; ++i)
+        same = saved.objs[i].name == initial.objs[i].name;
+    if (!same) {
         reason = "The saved game's rooms and objects are not this game's.";
         return false;
     }
-    const std::set<std::string> names = lower_names(initial.objs);
+    std::set<std::string> game_objects;
+    for (unsigned i = 0; i < gf.block_count("object"); ++i)
+        game_objects.insert(gf.block("object", i).name);
+    std::string stray;
+    if (!clones_fit(saved.objs, own, saved.props, game_objects, stray)) {
+        reason = "The saved game has an object this game does not have: " + stray + ".";
+        return false;
+    }
+    const std::set<std::string> names = lower_names(saved.objs);
     for (const ObjectRecord& record : saved.objs) {
         if (!record.parent.empty() && !iequals(record.parent, "inventory") &&
             !names.count(lcase(record.parent))) {

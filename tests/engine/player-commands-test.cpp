@@ -338,3 +338,28 @@ TEST_F(PlayerCommands, RestoreEndsItsTurnAndASaveDoesNot)
     turn("restore");
     EXPECT_EQ(score(), 9);
 }
+
+// Clones are object records the game file does not have; they come back with their records.
+TEST_F(PlayerCommands, ClonesRoundTripAndAStrayObjectIsRefused)
+{
+    start(fixture_game("command <copy> clone <ball; ball2; hall>\n" + std::string(saver_lines),
+                       saver_blocks));
+    turn("copy");
+    const std::string path = temp_path("clone.qsg");
+    save(path);
+    const std::string saved = dump(engine->state);
+    gi.choice_answers.push_back(0);
+    turn("restart");
+    ASSERT_EQ(engine->restore_game(path), "");
+    EXPECT_EQ(dump(engine->state), saved);
+
+    // The same file with the clone's own record gone names an object the game lacks.
+    KethState stray = engine->state;
+    std::erase_if(stray.props, [](const PropertyRecord& r) { return r.name == "ball2"; });
+    const std::string stray_path = temp_path("stray.qsg");
+    save_state(saved_header("Fixture", "fixture.asl"), stray_path, stray);
+    turn("more");
+    const std::string before = dump(engine->state);
+    EXPECT_NE(engine->restore_game(stray_path).find("ball2"), std::string::npos);
+    EXPECT_EQ(dump(engine->state), before);
+}
