@@ -9,6 +9,7 @@
 int KethGlkInterface::print_normal(const std::string& text)
 {
     story_put(text);
+    transcript.copy(text);
     return 0;
 }
 

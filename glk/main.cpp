@@ -17,6 +17,7 @@ extern "C" {
 #include "gamefile/library-path.h"
 #include "glk/glk-interface.h"
 #include "glk/signals.h"
+#include "glk/status.h"
 #include "glk/story.h"
 #include "glk/terminal.h"
 #include "interface/cp1252.h"
@@ -29,6 +30,9 @@ const char* game_filename = nullptr;
 // The -library-path folders, in the order given.
 std::vector<std::string> library_dirs;
 bool quest_rules = false;
+const char* restore_filename = nullptr;
+const char* transcript_filename = nullptr;
+bool status_wanted = true;
 
 bool is_option(const char* arg, const char* name)
 {
@@ -37,9 +41,13 @@ bool is_option(const char* arg, const char* name)
 }
 
 constexpr const char* usage_text =
-    "usage: keth [GlkTerm options] [-quest-rules] GAMEFILE\n"
+    "usage: keth [GlkTerm options] [-quest-rules] [-restore FILE] [-transcript FILE]\n"
+    "            [-nostatus] GAMEFILE\n"
     "  GAMEFILE: the Quest (ASL) game to play, source (.asl) or compiled (.cas).\n"
     "  -quest-rules: play the game by Quest's own rules where they differ.\n"
+    "  -restore FILE: go on from a saved game.\n"
+    "  -transcript FILE: keep a transcript of the story in FILE.\n"
+    "  -nostatus: no status window above the story.\n"
     "'keth -help' lists the GlkTerm options.\n";
 
 constexpr const char* no_timer_text =
@@ -76,6 +84,9 @@ void play(KethGlkInterface& gi)
                             std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     runner->settings.quest_rules = quest_rules;
     signals_watch(runner);
+    if (transcript_filename)
+        runner->settings.transcript_file = transcript_filename;
+    status_attach(runner);
     runner->set_game(game_filename);
     const KethStartOutcome& outcome = runner->start_outcome();
     // The reasons go to diagnostics, which the player never sees; a blank screen says nothing.
@@ -83,9 +94,18 @@ void play(KethGlkInterface& gi)
         const std::string& reason = gi.file_problem.empty() ? outcome.error : gi.file_problem;
         story_put("Keth cannot play " + utf8_to_cp1252(game_filename) + ": " + reason + "\n");
     }
+    // A saved game that cannot be used is explained, and the game goes on from its start.
+    if (restore_filename && runner->game_running()) {
+        const std::string reason = runner->restore_game(restore_filename);
+        if (!reason.empty())
+            gi.print_formatted(reason + " The game starts from the beginning.", true);
+    }
+    status_redraw();
     glk_request_timer_events(1000);
-    for (;;)
+    for (;;) {
         runner->run_command(story_read_line("> ", runner));
+        status_redraw();
+    }
 }
 
 }  // namespace
@@ -105,6 +125,16 @@ glkunix_argumentlist_t glkunix_arguments[] = {
      const_cast<char*>("look for the game's libraries in this folder too")},
     {const_cast<char*>("--library-path"), glkunix_arg_ValueFollows,
      const_cast<char*>("the same")},
+    {const_cast<char*>("-restore"), glkunix_arg_ValueFollows,
+     const_cast<char*>("go on from this saved game")},
+    {const_cast<char*>("--restore"), glkunix_arg_ValueFollows, const_cast<char*>("the same")},
+    {const_cast<char*>("-transcript"), glkunix_arg_ValueFollows,
+     const_cast<char*>("keep a transcript of the story in this file")},
+    {const_cast<char*>("--transcript"), glkunix_arg_ValueFollows,
+     const_cast<char*>("the same")},
+    {const_cast<char*>("-nostatus"), glkunix_arg_NoValue,
+     const_cast<char*>("no status window above the story")},
+    {const_cast<char*>("--nostatus"), glkunix_arg_NoValue, const_cast<char*>("the same")},
     {nullptr, glkunix_arg_End, nullptr},
 };
 
@@ -115,6 +145,12 @@ int glkunix_startup_code(glkunix_startup_t* data)
             library_dirs.push_back(data->argv[++i]);
         else if (is_option(data->argv[i], "-quest-rules"))
             quest_rules = true;
+        else if (is_option(data->argv[i], "-restore") && i + 1 < data->argc)
+            restore_filename = data->argv[++i];
+        else if (is_option(data->argv[i], "-transcript") && i + 1 < data->argc)
+            transcript_filename = data->argv[++i];
+        else if (is_option(data->argv[i], "-nostatus"))
+            status_wanted = false;
         else if (!game_filename)
             game_filename = data->argv[i];
     }
@@ -145,6 +181,7 @@ void glk_main()
     if (!main_window)
         return;
     glk_set_window(main_window);
+    status_open(status_wanted);
     input_window = glk_window_open(main_window, winmethod_Below | winmethod_Fixed, 1,
                                    wintype_TextBuffer, 0);
     if (!input_window)

@@ -5,6 +5,7 @@
 #include "glk/story.h"
 
 #include "glk/signals.h"
+#include "glk/status.h"
 #include "glk/unseen.h"
 #include "interface/cp1252.h"
 #include "runner/keth-runner.h"
@@ -71,20 +72,28 @@ bool is_line_start_key(glui32 key)
 }
 
 // Engine ticks stay about a second apart while the Glk timer runs faster for paging.
+bool tick_due(KethRunner* runner)
+{
+    return runner && Clock::now() - last_tick >= std::chrono::milliseconds(900);
+}
+
+// The caller has cancelled its input request first: the tick's action may print, or ask a
+// question with an input request of its own.
 void deliver_tick(KethRunner* runner)
 {
-    if (!runner || Clock::now() - last_tick < std::chrono::milliseconds(900))
-        return;
     last_tick = Clock::now();
     waiting_for_player running(false);
     runner->tick_timers();
+    status_redraw();
 }
+
+}  // namespace
 
 // GlkTerm pages a long text only while its window has the keyboard focus, and focus
 // follows input requests: so the main window asks for a key until the player has paged
 // to the end. A quick timer notices the end, so the prompt comes with the last page; a
 // printable key that ends the wait starts the next line.
-glui32 page_story(KethRunner* runner)
+glui32 story_page(KethRunner* runner)
 {
     if (!story_may_need_paging())
         return 0;
@@ -101,10 +110,20 @@ glui32 page_story(KethRunner* runner)
             key = ev.val1;
             break;
         }
-        if (ev.type == evtype_Arrange)
+        // The status window may change its height first; the story's view is set after.
+        if (ev.type == evtype_Arrange) {
+            status_redraw();
             window_show_from(main_window, view_start);
+        }
         if (ev.type == evtype_Timer) {
-            deliver_tick(runner);
+            if (tick_due(runner)) {
+                glk_cancel_char_event(main_window);
+                deliver_tick(runner);
+                input_show("[More]");
+                glk_request_char_event_uni(main_window);
+                if (timers_supported)
+                    glk_request_timer_events(paging_poll_ms);
+            }
             if (!window_has_text_below(main_window)) {
                 glk_cancel_char_event(main_window);
                 break;
@@ -117,6 +136,8 @@ glui32 page_story(KethRunner* runner)
     return is_line_start_key(key) ? key : 0;
 }
 
+namespace {
+
 std::vector<glui32> to_glk_text(const std::string& text)
 {
     std::vector<glui32> out;
@@ -127,8 +148,8 @@ std::vector<glui32> to_glk_text(const std::string& text)
     return out;
 }
 
-// Waits for the line; false when a timer has printed so much meanwhile that the story
-// must be paged first (the typed part of the line is kept and offered again).
+// Waits for the line; false when a timer tick is due: the request is cancelled first (the
+// typed part of the line is kept in ev and offered again), since the tick may print or ask.
 bool await_line(KethRunner* runner, event_t& ev)
 {
     for (;;) {
@@ -136,12 +157,14 @@ bool await_line(KethRunner* runner, event_t& ev)
         if (ev.type == evtype_LineInput && ev.win == input_window)
             return true;
         // The player had seen everything before the prompt came, so the end is the place.
-        if (ev.type == evtype_Arrange)
+        if (ev.type == evtype_Arrange) {
+            status_redraw();
             window_show_end(main_window);
-        if (ev.type == evtype_Timer) {
+        }
+        if (ev.type == evtype_Timer && tick_due(runner)) {
+            glk_cancel_line_event(input_window, &ev);
             deliver_tick(runner);
-            if (runner && story_may_need_paging())
-                return false;
+            return false;
         }
     }
 }
@@ -185,7 +208,7 @@ std::string story_read_line(const std::string& prompt, KethRunner* runner)
     glui32 buffer[line_max + 1];
     glui32 len = 0;
     for (;;) {
-        glui32 key = page_story(runner);
+        glui32 key = story_page(runner);
         if (key && len < line_max)
             buffer[len++] = key;
         input_show(prompt);
@@ -193,11 +216,17 @@ std::string story_read_line(const std::string& prompt, KethRunner* runner)
         unseen_rows = 0;
         event_t ev;
         bool done = await_line(runner, ev);
-        if (!done)
-            glk_cancel_line_event(input_window, &ev);
         len = ev.val1 > line_max ? line_max : ev.val1;
         if (done)
             break;
     }
     return cp1252_encode(std::u32string(buffer, buffer + len));
+}
+
+void story_clear()
+{
+    glk_window_clear(main_window);
+    unseen_rows = 0;
+    row_fill = 0;
+    column = 0;
 }

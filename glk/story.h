@@ -25,3 +25,8 @@ void input_show(const std::string& text);
 // bytes. Output the player has not seen yet is paged first. Timer events go to runner's
 // tick_timers when runner is given and are dropped otherwise.
 std::string story_read_line(const std::string& prompt, KethRunner* runner);
+// Shows what the player has not seen yet, a page at a time; returns a printable key that
+// ended the wait, to start the next line with, or 0.
+glui32 story_page(KethRunner* runner);
+// Empties the story window (and its scrollback).
+void story_clear();

@@ -282,16 +282,20 @@ bool KethPlainInterface::choose_yes_no(const std::string& question)
     return answer == "y" || answer == "yes";
 }
 
-// The name is taken as typed; an empty line, or the end of input, cancels.
+// The name is taken as typed, in the system's own encoding of file names; an empty line, or
+// the end of input, cancels.
 std::string KethPlainInterface::ask_file_name(FileUse, bool)
 {
     write("File name: ");
-    std::string line;
-    if (!read_typed_line(line)) {
+    std::string typed;
+    if (!input_.read_line(typed)) {
         write("\n");
         note_asked_after_end();
         return "";
     }
-    show_answer(line);
-    return trim(line);
+    if (input_.is_terminal())
+        transcript.copy_utf8(typed + "\n");
+    else
+        write(typed + "\n");
+    return trim(typed);
 }

@@ -32,6 +32,7 @@ public:
     std::vector<std::vector<std::string>> get_room_contents() override;
     std::vector<std::string> get_status_vars() override;
     std::vector<bool> get_valid_exits() override;
+    std::string room_name() override;
     void tick_timers() override;                                    // runner/timers.cpp
     ~keth_implementation() override = default;
     void set_game(const std::string& filename) override;            // runner/start.cpp

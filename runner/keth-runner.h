@@ -49,6 +49,8 @@ public:
     virtual std::string restore_game(const std::string& filename) = 0;
     // False before a game has started and after it has ended.
     virtual bool game_running() const = 0;
+    // The current room's displayed name (its alias, else its name).
+    virtual std::string room_name() = 0;
 
     KethSettings settings;
 

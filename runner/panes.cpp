@@ -124,6 +124,11 @@ std::vector<bool> keth_implementation::get_valid_exits()
     return open;
 }
 
+std::string keth_implementation::room_name()
+{
+    return displayed_name(state.location);
+}
+
 std::string short_exit_names(const std::vector<bool>& valid_exits)
 {
     // Indexes into the compass order, read clockwise from north, then the ways up, down, out.

@@ -254,7 +254,7 @@ void keth_implementation::command_status()
         return gi->print_formatted("There is no game.", true);
     if (!state.running)
         gi->print_formatted("The game has ended: /restart, /restore, /undo or /quit.", true);
-    gi->print_normal("Room: " + displayed_name(state.location));
+    gi->print_normal("Room: " + room_name());
     gi->print_newline();
     std::string vars;
     for (const std::string& text : get_status_vars())
