@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/fuzz-entry.h"
 #include "fuzz/fuzz-interface.h"
-#include "fuzz/throw-guard.h"
 #include "runner/keth-impl.h"
 #include "state/state-io.h"
 
@@ -103,18 +103,20 @@ void write_seeds(const char* dir)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+KETH_FUZZ_INITIALIZE(restore_fuzzer)
 {
     if (const char* dir = std::getenv("KETH_FUZZ_WRITE_SEEDS"))
         write_seeds(dir);
     const char* tmp = std::getenv("TMPDIR");
+    if (!saved_path.empty())
+        return 0;
     saved_path = std::string(tmp ? tmp : "/tmp") + "/keth-restore-fuzz-" +
                  std::to_string(::getpid()) + ".qsg";
     std::atexit([] { std::remove(saved_path.c_str()); });
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+KETH_FUZZ_ONE_INPUT(restore_fuzzer)
 {
     std::FILE* f = std::fopen(saved_path.c_str(), "wb");
     if (f == nullptr)

@@ -18,6 +18,8 @@ int play_fuzzer_initialize(int*, char***);
 int play_fuzzer_one_input(const std::uint8_t* data, std::size_t size);
 int script_fuzzer_initialize(int*, char***);
 int script_fuzzer_one_input(const std::uint8_t* data, std::size_t size);
+int restore_fuzzer_initialize(int*, char***);
+int restore_fuzzer_one_input(const std::uint8_t* data, std::size_t size);
 
 namespace {
 
@@ -31,6 +33,7 @@ constexpr Target targets[] = {
     {"load_fuzzer", load_fuzzer_initialize, load_fuzzer_one_input},
     {"play_fuzzer", play_fuzzer_initialize, play_fuzzer_one_input},
     {"script_fuzzer", script_fuzzer_initialize, script_fuzzer_one_input},
+    {"restore_fuzzer", restore_fuzzer_initialize, restore_fuzzer_one_input},
 };
 
 std::vector<std::filesystem::path> inputs_of(const char* target)
