@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include "glk/glk-interface.h"
+#include "glk/signals.h"
 #include "glk/story.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr glui32 tick_ms = 1000;
 // a turn. Resizes keep the story's end in view.
 void await_key()
 {
+    waiting_for_player waiting;
     glk_request_char_event_uni(input_window);
     event_t ev;
     for (;;) {
@@ -70,6 +72,7 @@ int KethGlkInterface::pause(int duration)
         duration = longest_pause_ms;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(duration);
+    waiting_for_player waiting;
     glk_request_char_event_uni(input_window);
     glk_request_timer_events(pause_poll_ms);
     event_t ev;

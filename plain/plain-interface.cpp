@@ -86,8 +86,7 @@ void KethPlainInterface::write_text(const std::string& cp1252)
 
 void KethPlainInterface::show_prompt()
 {
-    write("
-> ", false);
+    write("\n> ", false);
     prompt_shown_ = true;
     prompt_interrupted_ = false;
 }
