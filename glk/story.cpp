@@ -4,6 +4,7 @@
 
 #include "glk/story.h"
 
+#include "glk/paging.h"
 #include "glk/signals.h"
 #include "glk/status.h"
 #include "glk/unseen.h"
@@ -60,6 +61,8 @@ void count_char(glui32 ch, int width)
 // An overestimate costs a tenth of a second: the first poll finds nothing below the view.
 bool story_may_need_paging()
 {
+    if (paging_holds_text())
+        return true;
     glui32 height = 0;
     glk_window_get_size(main_window, nullptr, &height);
     return 2 * (unseen_rows + 1) >= static_cast<int>(height);
@@ -107,6 +110,11 @@ glui32 story_page(KethRunner* runner)
         long view_start = window_view_start(main_window);
         glk_select(&ev);
         if (ev.type == evtype_CharInput && ev.win == main_window) {
+            // The key that asks for the next page, when GlkTerm has shown all it holds.
+            if (paging_release(main_window)) {
+                glk_request_char_event_uni(main_window);
+                continue;
+            }
             key = ev.val1;
             break;
         }
@@ -124,15 +132,18 @@ glui32 story_page(KethRunner* runner)
                 if (timers_supported)
                     glk_request_timer_events(paging_poll_ms);
             }
-            if (!window_has_text_below(main_window)) {
-                glk_cancel_char_event(main_window);
-                break;
-            }
+            // Held-back text waits for the key that asks for it: released now, GlkTerm
+            // would scroll the page the player is reading out of view.
+            if (window_has_text_below(main_window) || paging_holds_text())
+                continue;
+            glk_cancel_char_event(main_window);
+            break;
         }
     }
     if (timers_supported)
         glk_request_timer_events(tick_ms);
     unseen_rows = 0;
+    paging_seen();
     return is_line_start_key(key) ? key : 0;
 }
 
@@ -191,8 +202,7 @@ void story_put(const std::string& bytes)
         out.push_back(ch);
         count_char(ch, width);
     }
-    out.push_back(0);
-    glk_put_string_uni(out.data());
+    paging_put(main_window, out);
 }
 
 void input_show(const std::string& text)

@@ -24,10 +24,12 @@ empty_game="$(mktemp --suffix=.asl)"
 multi_game="$(mktemp --suffix=.asl)"
 printf '%s\n' 'define game <Multi>' 'gametype multiplayer' 'start <hall>' 'end define' \
     'define room <hall>' 'look <Hall seen.>' 'end define' >"$multi_game"
+work_dir="$(mktemp -d)"
 cleanup()
 {
     tm kill-session -t "$session" 2>/dev/null
     rm -f "$empty_game" "$multi_game"
+    rm -rf "$work_dir"
 }
 trap cleanup EXIT
 
@@ -137,6 +139,33 @@ wait_for '^Line 100 of the long text\.$' "last page reached by paging keys"
 wait_input '^> *$' "prompt with the last page"
 type_line "after paging"
 wait_for '^> after paging$' "typing works after paging"
+
+# 300 lines of about 63 characters, more than GlkTerm keeps of a window: paging starts at
+# line 1 and every line is on the screen at some time before the prompt comes back.
+type_line "longer"
+wait_for '^Line 1 of the longer text' "first page of a response longer than GlkTerm keeps"
+seen_lines="$work_dir/seen"
+: >"$seen_lines"
+for turn in $(seq 60); do
+    screen | sed -n 's/^Line \([0-9]*\) of the longer text.*/\1/p' >>"$seen_lines"
+    if input_line | grep -qE '^> *$'; then
+        break
+    fi
+    if [ $((turn % 2)) -eq 0 ]; then
+        tm send-keys -t "$session" Space
+    else
+        tm send-keys -t "$session" Enter
+    fi
+    sleep 0.3
+done
+if [ "$(sort -nu "$seen_lines" | wc -l)" -eq 300 ]; then
+    pass
+else
+    fail "lines of the long response never shown: $(seq 300 | sort | comm -23 - <(sort -u "$seen_lines") | sort -n | head -n 5 | tr '\n' ' ')"
+fi
+wait_input '^> *$' "prompt after the response longer than GlkTerm keeps"
+type_line "after paging"
+wait_for '^> after paging$' "typing works after paging a response in parts"
 
 # Resizing, smaller and larger: at the prompt and in a menu the latest text stays in view,
 # and during paging the long text can still be paged to its end.
