@@ -98,14 +98,21 @@ public:
 
     // The game's lines with every addition in place: the addto lines before the end of the
     // blocks they extend (or in new blocks), the libraries' own blocks after everything.
-    std::vector<std::string> merge(const std::vector<std::string>& game)
+    std::vector<std::string> merge(const std::vector<std::string>& game,
+                                   std::vector<unsigned>& places)
     {
         std::vector<std::string> merged;
         merged.reserve(game.size() + blocks_.size() + game_lines_.size());
+        // A library's lines have no place in the game file: 0.
+        auto add_library = [&](const std::vector<std::string>& lines) {
+            merged.insert(merged.end(), lines.begin(), lines.end());
+            places.resize(merged.size(), 0);
+        };
         std::set<BlockKey> extended;
         int depth = 0;
         BlockKey open;
-        for (const std::string& line : game) {
+        for (std::size_t i = 0; i < game.size(); ++i) {
+            const std::string& line = game[i];
             if (is_define(line)) {
                 if (depth == 0)
                     open = block_key(line);
@@ -113,21 +120,21 @@ public:
             } else if (is_end_define(line) && depth > 0 && --depth == 0) {
                 if (const std::vector<std::string>* more = additions(open);
                     more && extended.insert(open).second)
-                    merged.insert(merged.end(), more->begin(), more->end());
+                    add_library(*more);
             }
-            if (!include_name(line).empty() && depth == 0)
-                continue;
-            merged.push_back(line);
+            // An include line stays as an empty line, where it keeps its number.
+            merged.push_back(!include_name(line).empty() && depth == 0 ? std::string() : line);
+            places.push_back(static_cast<unsigned>(i + 1));
         }
         for (const auto& [key, lines] : block_additions()) {
             if (key.first == "game" || extended.count(key) || lines->empty())
                 continue;
-            merged.push_back(key.second.empty() ? "define " + key.first
-                                                : "define " + key.first + " <" + key.second + ">");
-            merged.insert(merged.end(), lines->begin(), lines->end());
-            merged.push_back("end define");
+            add_library({key.second.empty() ? "define " + key.first
+                                            : "define " + key.first + " <" + key.second + ">"});
+            add_library(*lines);
+            add_library({"end define"});
         }
-        merged.insert(merged.end(), blocks_.begin(), blocks_.end());
+        add_library(blocks_);
         return merged;
     }
 
@@ -320,6 +327,6 @@ IncludeOutcome expand_includes(std::vector<std::string> game, const find_library
     merger.note_game_blocks(game);
     for (const std::string& name : names)
         merger.include(name, 0);
-    out.lines = merger.merge(game);
+    out.lines = merger.merge(game, out.places);
     return out;
 }

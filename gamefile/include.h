@@ -16,6 +16,9 @@ using find_library_fn = std::function<std::optional<LibraryText>(const std::stri
 
 struct IncludeOutcome {
     std::vector<std::string> lines;    // the game with its libraries, ready to preprocess
+    // Each line's number in the game file, 0 for a library's; empty when nothing was merged
+    // (the lines are then the file's own, in its order).
+    std::vector<unsigned> places;
     std::vector<std::string> missing;  // names that find gave nothing for, first seen first
     std::vector<std::string> notes;    // diagnostics for the author
 };

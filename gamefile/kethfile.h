@@ -30,11 +30,11 @@ bool has(const Map& map, const Key& key)
 }
 
 // The number, in the game file, of the line each loaded line came from: 1 for the file's
-// first line, 0 for a line of no known place (a library's, or any line once libraries were
-// merged in). It travels beside the lines, index for index, from reading to the blocks: a
-// step that moves, drops or joins lines does the same to their numbers (a joined line keeps
-// the number of its first part, a line the loader makes takes that of the line it came
-// from). For a compiled game it counts the lines of the decoded text.
+// first line, 0 for a line of no known place (a line of a library merged in). It travels
+// beside the lines, index for index, from reading to the blocks: a step that moves, drops or
+// joins lines does the same to their numbers (a joined line keeps the number of its first
+// part, a line the loader makes takes that of the line it came from). For a compiled game
+// it counts the lines of the decoded text.
 using LineNumbers = std::vector<unsigned>;
 
 // " (line N)" for lines[index], to end a loading error or a diagnostic about that line;

@@ -200,10 +200,15 @@ struct BraceWalk {
     LineNumbers mid_numbers;
     unsigned procs = 0;
 
-    // Unnumbered, every line's place is unknown (0).
-    BraceWalk(std::vector<std::string>& work, bool numbered)
+    // Unnumbered, every line's place is unknown (0); places, when given, are the numbers of
+    // lines that are not the file's own in its order (a game with its libraries merged in).
+    BraceWalk(std::vector<std::string>& work, bool numbered, const LineNumbers* places)
         : lines(work), levels(work.size(), 0), numbers(work.size(), 0)
     {
+        if (numbered && places && places->size() == numbers.size()) {
+            numbers = *places;
+            return;
+        }
         for (std::size_t i = 0; numbered && i < numbers.size(); ++i)
             numbers[i] = static_cast<unsigned>(i + 1);
     }
@@ -270,9 +275,9 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
 
 // The lines with their script blocks extracted, and each one's line in the file.
 std::vector<std::string> extract_all_braces(std::vector<std::string>& lines, bool numbered,
-                                            LineNumbers& numbers)
+                                            LineNumbers& numbers, const LineNumbers* places)
 {
-    BraceWalk walk(lines, numbered);
+    BraceWalk walk(lines, numbered, places);
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -388,7 +393,7 @@ std::string rewrite_conditions(const std::string& line)
 }
 
 bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
-                LineNumbers* numbers)
+                LineNumbers* numbers, const LineNumbers* places)
 {
     // Every step before the brace walk keeps each line at its place, so a line's index
     // still gives its number there.
@@ -397,7 +402,8 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
         line = rewrite_conditions(line);
     strip_comments(lines);
     LineNumbers mid_numbers;
-    const std::vector<std::string> mid = extract_all_braces(lines, numbers != nullptr, mid_numbers);
+    const std::vector<std::string> mid =
+        extract_all_braces(lines, numbers != nullptr, mid_numbers, places);
     join_and_trim(mid, mid_numbers, out, numbers);
     return true;
 }

@@ -238,12 +238,10 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
     std::vector<std::string> raw = split_lines(text);
     // The lines hold it all now; a large file should not stay in memory twice.
     std::string().swap(text);
-    const std::size_t raw_count = raw.size();
     IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
-    // Merged libraries shift the game's lines: no number is then known to be right.
-    const bool shifted = merged.lines.size() != raw_count;
-    preprocess(merged.lines, lines, shifted ? nullptr : &numbers);
-    KethFile file(lines, quest_rules, shifted ? nullptr : &numbers);
+    // With libraries merged in, the lines carry their places in the game file with them.
+    preprocess(merged.lines, lines, &numbers, merged.places.empty() ? nullptr : &merged.places);
+    KethFile file(lines, quest_rules, &numbers);
     file.missing_libraries = std::move(merged.missing);
     trace("File load was ", "success", "\n");
     return file;

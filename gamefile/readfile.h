@@ -18,9 +18,9 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
 std::vector<std::string> split_lines(const std::string& text);
 // Works on lines (it appends generated procedures to them) and appends the result to out.
 // numbers, when given, receives the source line of every line appended to out; lines[i] is
-// taken to be line i + 1 of the file.
+// taken to be line i + 1 of the file, or (*places)[i] when places are given.
 bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
-                LineNumbers* numbers = nullptr);
+                LineNumbers* numbers = nullptr, const LineNumbers* places = nullptr);
 // data is the whole file, header included; never fails.
 bool decode_compiled(const std::string& data, std::vector<std::string>& lines);
 

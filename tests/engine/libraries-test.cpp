@@ -257,3 +257,30 @@ TEST_F(Libraries, MarkedLinesOfACompiledGameComeAfterTheGamesOwn)
     EXPECT_EQ(turn("jump"), "Game jump.\n");
     EXPECT_EQ(turn("hop"), "Library hop.\n");
 }
+
+TEST_F(Libraries, LoadingErrorsNameTheGamesLineWhenLibrariesAreMerged)
+{
+    gi.files["kit.lib"] =
+        "!addto game\n"
+        "    command <one> msg <One.>\n"
+        "    command <two> msg <Two.>\n"
+        "!end\n"
+        "define procedure <extra>\n"
+        "    msg <Extra.>\n"
+        "end define\n";
+    // Line 1 includes the library; the game's own room block on line 8 names nothing.
+    gi.files[fixture_game_name] = "!include <kit.lib>\n"
+                                  "define game <Lines>\n"
+                                  "asl-version <350>\n"
+                                  "start <room>\n"
+                                  "end define\n"
+                                  "define room <room>\n"
+                                  "end define\n"
+                                  "define room room2\n"
+                                  "end define\n";
+    engine = std::make_unique<keth_implementation>(&gi);
+    engine->set_game(fixture_game_name);
+    EXPECT_FALSE(engine->start_outcome().started);
+    EXPECT_EQ(engine->start_outcome().error,
+              "Expected parameter; room2 found instead. (line 8)");
+}
