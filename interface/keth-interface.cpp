@@ -99,3 +99,16 @@ int colour_status(const std::string& color)
 {
     return color.empty() ? 0 : 1;
 }
+
+void KethInterface::diagnose(const std::string& text)
+{
+    if (!gated_ || repeats_.admit(text))
+        debug_print(text);
+}
+
+void KethInterface::end_call_diagnostics()
+{
+    gated_ = false;
+    for (const std::string& line : repeats_.summary())
+        debug_print(line);
+}

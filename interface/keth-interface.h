@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "interface/diagnostic-repeats.h"
 #include "interface/transcript.h"
 
 struct KethFontStyle {
@@ -65,6 +66,17 @@ public:
     void set_default_font_size(const std::string& text);
     // Prints text carrying |-markup codes; a final line break when newline is set.
     void print_formatted(const std::string& text, bool newline);
+
+    // The way of the engine's reports to debug_print. Inside a front-end call (between
+    // begin_call_diagnostics and end_call_diagnostics) a text repeated many times is held
+    // back, and summarised when the call ends: a looping game would flood the output.
+    void diagnose(const std::string& text);
+    void begin_call_diagnostics() { gated_ = true; }
+    void end_call_diagnostics();
+
+private:
+    bool gated_ = false;
+    DiagnosticRepeats repeats_;
 };
 
 // For the front ends. The 1-based answer to a menu of count choices: what is out of range

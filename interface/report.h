@@ -11,7 +11,7 @@
 template <class... Pieces>
 [[gnu::noinline, gnu::cold]] void report_line(KethInterface* gi, line_piece<Pieces>... pieces)
 {
-    gi->debug_print(join_line<Pieces...>(pieces...));
+    gi->diagnose(join_line<Pieces...>(pieces...));
 }
 
 template <class... Pieces>

@@ -1,6 +1,7 @@
 // call-bound.cpp: the statement budget of one front-end call, and the player's interrupt.
 #include "runner/call-bound.h"
 
+#include <exception>
 #include <string>
 
 #include "runner/keth-impl.h"
@@ -13,6 +14,7 @@ front_end_call::front_end_call(keth_implementation& engine, const char* what) : 
     if (engine_.front_end_calls++ > 0)
         return;
     engine_.call_kind = what;
+    engine_.gate_diagnostics(true);
     engine_.statement_budget = engine_.statement_limit;
     // An interrupt that came after the last call had ended was meant for that one.
     engine_.clear_interrupt();
@@ -20,8 +22,23 @@ front_end_call::front_end_call(keth_implementation& engine, const char* what) : 
 
 front_end_call::~front_end_call()
 {
-    if (--engine_.front_end_calls == 0)
-        engine_.statement_budget = -1;
+    if (--engine_.front_end_calls > 0)
+        return;
+    engine_.statement_budget = -1;
+    engine_.gate_diagnostics(false);
+}
+
+void keth_implementation::gate_diagnostics(bool call_begins)
+{
+    if (call_begins) {
+        gi->begin_call_diagnostics();
+        return;
+    }
+    // A destructor must not throw: a summary that cannot be built is left out.
+    try {
+        gi->end_call_diagnostics();
+    } catch (const std::exception&) {
+    }
 }
 
 bool keth_implementation::statement_allowed()

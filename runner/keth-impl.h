@@ -72,6 +72,9 @@ public:
     // Counts one statement against the budget; false once the budget is spent or the player
     // has interrupted the call, saying so the first time.
     bool statement_allowed();
+    // Repeated diagnostics are held back while the outermost call runs, and summarised at
+    // its end.
+    void gate_diagnostics(bool call_begins);
 
     // runner/start.cpp
     // Loads the file and starts its game, throwing the error that stops it; set_game

@@ -16,6 +16,7 @@ const std::string looping_game = fixture_game(
     "command <chatter> repeat while is <1;1> do <chat>\n"
     "command <recurse> do <again>\n"
     "command <ask> repeat while is <1;1> do <ask>\n"
+    "command <noisy> repeat while is <1;1> do <missing>\n"
     "command <fine> msg <Fine.>",
     "define room <room>\n"
     "end define\n"
@@ -58,16 +59,20 @@ std::string bound_diagnostic(const std::string& kind)
     return "Over 1000 statements in one " + kind + ", abandoning the rest of it";
 }
 
-// The bound's diagnostic came once, and last: nothing ran after it.
+// The bound's diagnostic came once, and last but for the summary of repeats: nothing ran
+// after it.
 void expect_bound_ended(const std::vector<std::string>& diagnostics, const std::string& kind,
                         const std::string& what)
 {
-    ASSERT_FALSE(diagnostics.empty()) << what;
-    EXPECT_EQ(diagnostics.back(), bound_diagnostic(kind)) << what;
     std::size_t n = 0;
-    for (const std::string& line : diagnostics)
+    std::size_t after = 0;
+    for (const std::string& line : diagnostics) {
+        if (n > 0 && line.find(" ... repeated ") == std::string::npos)
+            ++after;
         n += line == bound_diagnostic(kind) ? 1 : 0;
+    }
     EXPECT_EQ(n, 1u) << what;
+    EXPECT_EQ(after, 0u) << what;
 }
 
 // Reaches the engine from inside its calls, as a front end's signal handler or timer does.
@@ -182,4 +187,25 @@ TEST_F(CallBound, InterruptAbandonsOnlyTheRunningCall)
     // One that comes while no call runs was meant for a call that has ended already.
     engine->interrupt();
     expect_plays_on("an interrupt between calls");
+}
+
+// One looping game wrote tens of millions of lines to standard error: a diagnostic repeated
+// in one call is written ten times, then summarised once when the call ends.
+TEST_F(CallBound, RepeatedDiagnosticsAreSummarised)
+{
+    start(looping_game);
+    gi.clear();
+    engine->run_command("noisy");
+    const std::string missing = "No procedure missing found.";
+    std::vector<std::string> expected(DiagnosticRepeats::writes_most, missing);
+    expected.push_back(bound_diagnostic("turn"));
+    // The repeat is one statement and each pass's do another: 998 passes ran.
+    expected.push_back(missing + " ... repeated " +
+                       std::to_string(998 - DiagnosticRepeats::writes_most) + " more times");
+    EXPECT_EQ(gi.diagnostics(), expected);
+
+    // Each call counts afresh.
+    gi.clear();
+    engine->run_command("noisy");
+    EXPECT_EQ(gi.diagnostics().size(), expected.size());
 }
