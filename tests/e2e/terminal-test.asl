@@ -11,10 +11,44 @@ define game <Terminal test>
         for <i; 0; 11> setstring <big; #big##big#>
         repeat while is <1;1> do <copy>
     }
+    command <bold> msg <Some |bbold words|xb here.>
+    command <name> {
+        enter <who>
+        msg <Hello, #who#.>
+    }
+    command <hold> {
+        msg <Before the wait.>
+        wait <Press a key now.>
+        msg <After the wait.>
+    }
+    command <score> inc <score; 5>
+    command <alarm> timeron <alarm>
+end define
+
+define variable <score>
+    type numeric
+    value <0>
+    display <Score: !>
+end define
+
+define timer <alarm>
+    interval <2>
+    disabled
+    action {
+        timeroff <alarm>
+        choose <colours>
+    }
 end define
 
 define room <hall>
     look <A plain hall for testing.>
+    north <study>
+end define
+
+define room <study>
+    alias <the study>
+    look <A quiet study.>
+    south <hall>
 end define
 
 'spin copies a long text in each pass, so the ten million statements of its bound take minutes.

@@ -25,11 +25,14 @@ multi_game="$(mktemp --suffix=.asl)"
 printf '%s\n' 'define game <Multi>' 'gametype multiplayer' 'start <hall>' 'end define' \
     'define room <hall>' 'look <Hall seen.>' 'end define' >"$multi_game"
 work_dir="$(mktemp -d)"
+# A folder of its own for the game that is saved: the saved game goes beside the game file.
+play_dir="$(mktemp -d)"
 cleanup()
 {
     tm kill-session -t "$session" 2>/dev/null
     rm -f "$empty_game" "$multi_game"
     rm -rf "$work_dir"
+    rm -rf "$play_dir"
 }
 trap cleanup EXIT
 
@@ -294,6 +297,67 @@ type_line "quit"
 wait_for '^> quit$' "quit only echoed without a game"
 tm send-keys -t "$session" C-c
 wait_for '^keth-exit=[0-9]+$' "Ctrl-C ends keth without a game"
+
+# The status window, a style, enter, wait, a timer's question while a command is half typed,
+# and a save and a restore through the file prompt.
+cp "$game" "$play_dir/status.asl"
+start_keth "$play_dir/status.asl"
+wait_for '^hall +Score: 0$' "status line: the room and a status variable"
+wait_for '^Exits: n$' "status line: the exits"
+type_line "north"
+wait_for '^the study +Score: 0$' "status line redrawn after a move"
+wait_for '^Exits: s$' "exits redrawn after a move"
+type_line "score"
+wait_for '^the study +Score: 5$' "status variable redrawn after a turn"
+type_line "bold"
+wait_for '^Some bold words here\.$' "styled text shown"
+if tm capture-pane -e -p -t "$session" | grep -q $'Some \e\[1mbold words\e\[0m'; then
+    pass
+else
+    fail "bold text shown in bold"
+fi
+type_line "name"
+wait_for '^> name$' "enter waits for a line"
+type_line "Ada"
+wait_for '^Hello, Ada\.$' "enter returns the typed line"
+type_line "hold"
+wait_input '^Press a key now\.' "wait shows its prompt in the input window"
+tm send-keys -t "$session" x
+wait_for '^After the wait\.$' "wait ends with one key"
+type_line "alarm"
+tm send-keys -t "$session" -l "hel"
+wait_for '^Which colour\?$' "a timer asks while a command is half typed"
+wait_input '^Choose \[1-2\]> *$' "the timer's question gets the input window"
+type_line "2"
+wait_for '^You picked green\.$' "the timer's question answered"
+wait_input '^> hel$' "the half-typed command is kept"
+type_line "lo"
+wait_for '^> hello$' "the kept command completed"
+type_line "save"
+wait_input 'Enter saved game to store: ' "save asks with the file prompt"
+tm send-keys -t "$session" Enter
+wait_for '^Saved\.$' "saved"
+if [ -f "$play_dir/status.qsg" ]; then pass; else fail "the saved game is status.qsg beside the game"; fi
+type_line "score"
+wait_for '^the study +Score: 10$' "a change after saving"
+type_line "restore"
+wait_input 'Enter saved game to load: ' "restore asks with the file prompt"
+tm send-keys -t "$session" Enter
+wait_for '^Restored\.$' "restored"
+wait_for '^the study +Score: 5$' "the saved state is back in the status line"
+type_line "quit"
+wait_for '^keth-exit=0$' "quit after a restore"
+
+# -restore at start, and no status window with -nostatus.
+start_keth -nostatus -restore "$play_dir/status.qsg" "$play_dir/status.asl"
+wait_for '^Restored\.$' "restored at start"
+if screen | head -n 1 | grep -q '^Terminal test intro\.$'; then
+    pass
+else
+    fail "no status window with -nostatus"
+fi
+type_line "quit"
+wait_for '^keth-exit=0$' "quit without a status window"
 
 # No game file: the usage text on the restored terminal, status 1.
 start_keth ""
