@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/keth-impl.h"
 #include "state/record-lookup.h"
 #include "util/keth-util.h"
@@ -280,13 +281,13 @@ void keth_implementation::container_statement(const std::string& line, unsigned 
     unsigned te = pos;
     const std::string param = next_token(line, ts, te);
     if (!is_param(param)) {
-        gi->debug_print(nonparam(what, line));
+        report(gi, nonparam(what, line));
         return;
     }
     const std::vector<std::string> args = split_param(eval_string(param_contents(param)));
     const std::string obj = args.empty() ? std::string() : trim(args[0]);
     if (!find_record(state.objs, obj, settings.quest_rules)) {
-        gi->debug_print(std::string("No object ") + obj + " to " + what + " in " + line);
+        report(gi, "No object ", obj, " to ", what, " in ", line);
         return;
     }
     const std::string w = what;
@@ -299,7 +300,7 @@ void keth_implementation::container_statement(const std::string& line, unsigned 
             move(obj, get_obj_parent(get_obj_parent(obj)));
     } else if (args.size() < 2 || !find_record(state.objs, trim(args[1]), settings.quest_rules) ||
                trim(args[1]) == obj || contains(obj, trim(args[1]))) {
-        gi->debug_print("Cannot add " + obj + " to that in " + line);
+        report(gi, "Cannot add ", obj, " to that in ", line);
     } else {
         move(obj, trim(args[1]));
     }

@@ -122,8 +122,8 @@ void place_contained_objects(KethInterface* gi, const KethFile& gf, std::vector<
             continue;
         auto it = by_lower.find(lcase(trim(parent)));
         if (it == by_lower.end()) {
-            gi->debug_print("Object " + objs[i].name + " has the parent " + parent +
-                            ", which is no object");
+            report(gi, "Object ", objs[i].name, " has the parent ", parent,
+                   ", which is no object");
             continue;
         }
         objs[i].parent = objs[it->second].name;
@@ -135,8 +135,8 @@ void place_contained_objects(KethInterface* gi, const KethFile& gf, std::vector<
             if (it == by_lower.end() || !gf.find_by_name("object", objs[it->second].name))
                 break;
             if (it->second == i) {
-                gi->debug_print("Object " + objs[i].name +
-                                " is inside itself through its parents; it stays in its room");
+                report(gi, "Object ", objs[i].name,
+                       " is inside itself through its parents; it stays in its room");
                 objs[i].parent = rooms[i];
                 break;
             }

@@ -2,8 +2,11 @@
 // the open/close/add/remove tags in their forms, putting, taking out, lists and messages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "support/command-helpers.h"
 #include "support/engine-fixture.h"
@@ -220,4 +223,24 @@ TEST_F(Containers, OlderGamesHaveNone)
     engine->run_script("open <chest>");
     ASSERT_EQ(gi.diagnostics().size(), 1u);
     EXPECT_NE(gi.diagnostics()[0].find("open <chest>"), std::string::npos);
+}
+
+TEST_F(Containers, OpenAndPutSurviveSavingAndRestoring)
+{
+    start_game(container_game("open\nclose\nadd\nremove"));
+    turn("open chest");
+    turn("put pebble in chest");
+    const std::string path =
+        ::testing::TempDir() + "keth-containers-" + std::to_string(::getpid()) + ".qsg";
+    gi.file_answers.push_back(path);
+    ASSERT_NE(turn("save").find("Saved."), std::string::npos) << gi.printed();
+    gi.choice_answers.push_back(0);
+    turn("restart");
+    ASSERT_FALSE(engine->container_open("chest"));
+    ASSERT_EQ(engine->restore_game(path), "");
+    std::remove(path.c_str());
+    EXPECT_TRUE(engine->container_open("chest"));
+    EXPECT_EQ(engine->get_obj_parent("pebble"), "chest");
+    // What was seen is still seen: the chest's contents are in reach at once.
+    EXPECT_EQ(turn("take coin"), "(first removing it from chest)\nDone.\nYou pick it up.\n");
 }
