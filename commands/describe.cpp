@@ -1,6 +1,7 @@
 // describe.cpp: the room variables and the description of the current room.
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/keth-impl.h"
@@ -97,7 +98,7 @@ void keth_implementation::set_object_vars()
 {
     std::vector<std::string> plain;
     std::vector<std::string> formatted;
-    for (const ObjectRecord& obj : state.objs) {
+    for (const ObjectRecord& obj : std::as_const(state.objs)) {
         if (obj.parent != state.location || has_obj_property(obj.name, "hidden")
             || has_obj_property(obj.name, "invisible"))
             continue;

@@ -120,7 +120,7 @@ ExitFound keth_implementation::find_exit(const std::string& room, const std::str
 {
     ExitFound found;
     for (std::size_t ix = state.exits.size(); ix-- > 0;) {
-        const ExitRecord& exit = state.exits[ix];
+        const ExitRecord& exit = std::as_const(state.exits)[ix];
         if (!is_named(exit.src, room, settings.quest_rules))
             continue;
         const std::string& line = exit.dest;
@@ -174,7 +174,7 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
                                           const std::string& line)
 {
     for (std::size_t ix = state.exits.size(); ix-- > 0;) {
-        ExitRecord& exit = state.exits[ix];
+        const ExitRecord& exit = std::as_const(state.exits)[ix];
         unsigned ts = 0;
         unsigned te = 0;
         if (!is_named(exit.src, room, settings.quest_rules) || first_token(exit.dest, ts, te) != "exit" ||
@@ -183,7 +183,7 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
         if (!state.reserve_bytes(line.size(), exit.dest.size()))
             return report(gi, "No room left for game data, not changing the exit ", direction,
                           " of ", room);
-        exit.dest = line;
+        state.exits[ix].dest = line;
         return;
     }
     ExitRecord exit(room, line);

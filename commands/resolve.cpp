@@ -3,6 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "commands/resolve.h"
 
@@ -227,11 +228,11 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
         const int passes = may_abbreviate ? 2 : 1;
         for (int pass = 0; pass < passes && names.empty(); ++pass) {
             for (size_t ix = 0; ix < state.objs.size(); ++ix) {
-                const std::string name = state.objs[ix].name;
+                const std::string name = std::as_const(state.objs)[ix].name;
                 // Inside a container, a thing is where the container is, once it can be seen.
                 const std::string parent = gf.containers() && !scope.empty()
-                                               ? visible_place(state.objs[ix].parent)
-                                               : state.objs[ix].parent;
+                                               ? visible_place(std::as_const(state.objs)[ix].parent)
+                                               : std::as_const(state.objs)[ix].parent;
                 bool in_scope = false;
                 for (const std::string& place : scope) {
                     trace("resolve: object '", name, "' in '", parent, "' against '", place,
@@ -343,8 +344,8 @@ std::vector<std::vector<std::string>> keth_implementation::list_contents(
 {
     std::vector<std::vector<std::string>> entries;
     for (size_t ix = 0; ix < state.objs.size(); ++ix) {
-        const std::string name = state.objs[ix].name;
-        if (state.objs[ix].parent != place || has_obj_property(name, "invisible") ||
+        const std::string name = std::as_const(state.objs)[ix].name;
+        if (std::as_const(state.objs)[ix].parent != place || has_obj_property(name, "invisible") ||
             has_obj_property(name, "hidden"))
             continue;
         std::string shown;

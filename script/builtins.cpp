@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "runner/keth-impl.h"
 
@@ -64,7 +65,7 @@ std::string builtin_objectproperty(const BuiltinCall& call)
 
 std::string builtin_timerstate(const BuiltinCall& call)
 {
-    const TimerRecord* timer = find_record(call.engine.state.timers, call.args[0], call.engine.settings.quest_rules);
+    const TimerRecord* timer = find_record(std::as_const(call.engine.state.timers), call.args[0], call.engine.settings.quest_rules);
     if (!timer)
         return "!";
     return timer->is_running ? "1" : "0";

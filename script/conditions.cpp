@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "runner/keth-impl.h"
 
@@ -244,7 +245,7 @@ const ObjectRecord* keth_implementation::find_object_reported(const std::string&
         else
             report(gi, "Got modifier ", pieces[i], " after exists");
     }
-    const ObjectRecord* record = find_record(state.objs, pieces[0], settings.quest_rules);
+    const ObjectRecord* record = find_record(std::as_const(state.objs), pieces[0], settings.quest_rules);
     if (!record && wants_report)
         report(gi, keyword, " ", pieces[0], " failed due to nonexistence");
     return record;
@@ -276,7 +277,7 @@ bool keth_implementation::condition_got(const std::string& text, unsigned start,
     if (!is_param(tok))
         return fail(gi, "expected parameter after got in ", view_from(text, start));
     std::string name = trim(eval_param(tok));
-    const ObjectRecord* record = find_record(state.objs, name, settings.quest_rules);
+    const ObjectRecord* record = find_record(std::as_const(state.objs), name, settings.quest_rules);
     if (!record)
         return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
     return record->parent == "inventory";
@@ -289,7 +290,7 @@ bool keth_implementation::condition_here(const std::string& text, unsigned start
     if (!is_param(tok))
         return fail(gi, "expected parameter after here in ", view_from(text, start));
     std::string name = trim(eval_param(tok));
-    const ObjectRecord* record = find_record(state.objs, name, settings.quest_rules);
+    const ObjectRecord* record = find_record(std::as_const(state.objs), name, settings.quest_rules);
     if (!record)
         return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
     // Quest counts an invisible object (present, only not listed) as here, a hidden one not.

@@ -2,6 +2,7 @@
 // other script: do, doaction, exec, goto and return.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runner/keth-impl.h"
@@ -143,10 +144,11 @@ void keth_implementation::for_each_object(const std::string& line, unsigned pos)
         place = trim(eval_param(where));
     }
     std::string body = line_from(line, pos);
-    for (std::size_t i = 0; i < state.objs.size() && statement_budget != 0; ++i) {
-        if (!everywhere && state.objs[i].parent != place)
+    const auto& objs = std::as_const(state.objs);
+    for (std::size_t i = 0; i < objs.size() && statement_budget != 0; ++i) {
+        if (!everywhere && objs[i].parent != place)
             continue;
-        std::string name = state.objs[i].name;
+        std::string name = objs[i].name;
         set_svar("quest.thing", name);
         run_script(body);
     }

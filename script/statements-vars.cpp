@@ -1,6 +1,7 @@
 // statements-vars.cpp: statements that write variables and timer intervals.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runner/keth-impl.h"
 
@@ -111,9 +112,9 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
         return;
     if (kind == var_kind::Unknown) {
         const std::string array = array_name(split->left);
-        if (find_record(state.ivars, array, settings.quest_rules))
+        if (find_record(std::as_const(state.ivars), array, settings.quest_rules))
             kind = var_kind::Numeric;
-        else if (find_record(state.svars, array, settings.quest_rules))
+        else if (find_record(std::as_const(state.svars), array, settings.quest_rules))
             kind = var_kind::String;
         else
             return report(gi, "Undefined variable ", split->left, " in ", line);

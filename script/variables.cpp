@@ -1,6 +1,7 @@
 // variables.cpp: the game's numeric and string variables, their array elements and onchange.
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "runner/keth-impl.h"
 
@@ -110,7 +111,7 @@ int keth_implementation::get_ivar(const std::string& name)
 
 int keth_implementation::get_ivar(const std::string& name, int index)
 {
-    const IVarRecord* var = find_record(state.ivars, name, settings.quest_rules);
+    const IVarRecord* var = find_record(std::as_const(state.ivars), name, settings.quest_rules);
     if (!var) {
         trace("get_ivar: Tried to read undefined int '", name, "' [", index, "]\n");
         return undefined_int;
@@ -137,7 +138,7 @@ std::string keth_implementation::get_svar(const std::string& name)
 
 std::string keth_implementation::get_svar(const std::string& name, int index)
 {
-    const SVarRecord* var = find_record(state.svars, name, settings.quest_rules);
+    const SVarRecord* var = find_record(std::as_const(state.svars), name, settings.quest_rules);
     if (!var) {
         trace("get_svar(,): Tried to read undefined string '", name, "' [", index, "]\n");
         return "";
@@ -168,7 +169,7 @@ void keth_implementation::set_ivar(const std::string& name, int index, int value
         return;
     }
     IVarRecord* var = find_record(state.ivars, name, settings.quest_rules);
-    if (!var && find_record(state.svars, name, settings.quest_rules)) {
+    if (!var && find_record(std::as_const(state.svars), name, settings.quest_rules)) {
         report(gi, "Defining ", name, " as numeric variable when there is already a string variable",
                " of that name.");
         return;
@@ -214,7 +215,7 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
         return;
     }
     SVarRecord* var = find_record(state.svars, name, settings.quest_rules);
-    if (!var && find_record(state.ivars, name, settings.quest_rules)) {
+    if (!var && find_record(std::as_const(state.ivars), name, settings.quest_rules)) {
         report(gi, "Defining ", name, " as string variable when there is already a numeric variable",
                " of that name.");
         return;

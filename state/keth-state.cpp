@@ -79,13 +79,13 @@ void IVarRecord::set(unsigned index, int value)
 
 namespace {
 
-void add_game_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
+void add_game_records(const KethFile& gf, SharedList<ObjectRecord>& objs)
 {
     for (unsigned i = 0; i < gf.block_count("game"); ++i)
         objs.push_back({"game", "", false, true});
 }
 
-void add_room_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
+void add_room_records(const KethFile& gf, SharedList<ObjectRecord>& objs)
 {
     for (unsigned i = 0; i < gf.block_count("room"); ++i)
         objs.push_back({gf.block("room", i).name, "", true, true});
@@ -97,7 +97,7 @@ std::string enclosing_room(const KethBlock& block)
     return is_param(block.parent) ? param_contents(block.parent) : block.parent;
 }
 
-void add_object_records(const KethFile& gf, std::vector<ObjectRecord>& objs)
+void add_object_records(const KethFile& gf, SharedList<ObjectRecord>& objs)
 {
     for (unsigned i = 0; i < gf.block_count("object"); ++i) {
         const KethBlock& block = gf.block("object", i);
@@ -173,7 +173,7 @@ TimerRecord read_timer(KethInterface* gi, const KethBlock& block)
     return {block.name, status == "enabled", ticks, ticks};
 }
 
-void add_timer_records(KethInterface* gi, const KethFile& gf, std::vector<TimerRecord>& timers)
+void add_timer_records(KethInterface* gi, const KethFile& gf, SharedList<TimerRecord>& timers)
 {
     for (unsigned i = 0; i < gf.block_count("timer"); ++i)
         timers.push_back(read_timer(gi, gf.block("timer", i)));

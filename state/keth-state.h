@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/shared-list.h"
+
 class KethFile;
 class KethInterface;
 
@@ -56,16 +58,18 @@ struct IVarRecord {
     void set(unsigned index, int value);
 };
 
+// A value: copies share their records until one changes (see SharedList), so the undo
+// history holds only what changed between its states.
 class KethState {
 public:
     bool running = false;
     std::string location;
-    std::vector<PropertyRecord> props;
-    std::vector<ObjectRecord> objs;
-    std::vector<ExitRecord> exits;
-    std::vector<TimerRecord> timers;
-    std::vector<SVarRecord> svars;
-    std::vector<IVarRecord> ivars;
+    SharedList<PropertyRecord> props;
+    SharedList<ObjectRecord> objs;
+    SharedList<ExitRecord> exits;
+    SharedList<TimerRecord> timers;
+    SharedList<SVarRecord> svars;
+    SharedList<IVarRecord> ivars;
     // Bytes that scripts have added since the initial state: variable elements and their
     // text, property records, created exits. Undo keeps twenty copies of the state, so game
     // text is not allowed to grow it without bound.

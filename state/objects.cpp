@@ -155,31 +155,27 @@ bool append_record(KethState& state, const std::string& obj, std::string data,
                    bool any_case)
 {
     const RecordNames fresh = record_names(data);
-    // Each older record is read once: its verdict serves both the byte count and the removal.
-    std::vector<bool> superseded(state.props.size(), false);
+    const auto& props = std::as_const(state.props);
+    // Each older record of the object is read once: its verdict serves both the byte count
+    // and the removal.
+    std::vector<std::size_t> superseded;
     std::size_t freed = 0;
-    for (std::size_t i = 0; i < state.props.size(); ++i) {
-        const PropertyRecord& record = state.props[i];
-        if (is_named(record.name, obj, any_case) && fresh.covers(record_names(record.data))) {
-            superseded[i] = true;
-            freed += record_bytes(record);
+    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
+        for (std::size_t i : *at) {
+            const PropertyRecord& record = props[i];
+            if (is_named(record.name, obj, any_case) &&
+                fresh.covers(record_names(record.data))) {
+                superseded.push_back(i);
+                freed += record_bytes(record);
+            }
         }
     }
     PropertyRecord added(obj, std::move(data));
     if (!state.reserve_bytes(record_bytes(added), freed))
         return false;
-    if (freed > 0) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < state.props.size(); ++i) {
-            if (superseded[i])
-                continue;
-            if (kept != i)
-                state.props[kept] = std::move(state.props[i]);
-            ++kept;
-        }
-        state.props.erase(state.props.begin() + static_cast<std::ptrdiff_t>(kept),
-                          state.props.end());
-    }
+    // From the back, so that the positions still to erase stay where they were.
+    for (auto it = superseded.rbegin(); it != superseded.rend(); ++it)
+        state.props.erase(props.begin() + static_cast<std::ptrdiff_t>(*it));
     state.props.push_back(std::move(added));
     return true;
 }
@@ -190,19 +186,23 @@ bool keth_implementation::get_obj_property(const std::string& obj, const std::st
                                            std::string& value)
 {
     const std::string* origin = nullptr;
-    for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (!is_named(it->name, obj, settings.quest_rules))
-            continue;
-        switch (read_property_record(it->data, prop, value)) {
-        case PropertyVerdict::Unset:
-            value = "!";
-            return false;
-        case PropertyVerdict::Set:
-            return true;
-        case PropertyVerdict::Silent:
-            if (is_clone_record(it->data))
-                origin = &it->data;
-            break;
+    const auto& props = std::as_const(state.props);
+    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
+        for (auto it = at->rbegin(); it != at->rend(); ++it) {
+            const PropertyRecord& record = props[*it];
+            if (!is_named(record.name, obj, settings.quest_rules))
+                continue;
+            switch (read_property_record(record.data, prop, value)) {
+            case PropertyVerdict::Unset:
+                value = "!";
+                return false;
+            case PropertyVerdict::Set:
+                return true;
+            case PropertyVerdict::Silent:
+                if (is_clone_record(record.data))
+                    origin = &record.data;
+                break;
+            }
         }
     }
     if (origin)
@@ -224,15 +224,19 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
 {
     trace("get_obj_action (", obj, ", ", action, ")\n");
     const std::string* origin = nullptr;
-    for (auto it = state.props.rbegin(); it != state.props.rend(); ++it) {
-        if (!is_named(it->name, obj, settings.quest_rules))
-            continue;
-        if (read_action_record(it->data, action, script)) {
-            trace("  g_o_a: returning true, \"", script, "\".\n");
-            return true;
+    const auto& props = std::as_const(state.props);
+    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
+        for (auto it = at->rbegin(); it != at->rend(); ++it) {
+            const PropertyRecord& record = props[*it];
+            if (!is_named(record.name, obj, settings.quest_rules))
+                continue;
+            if (read_action_record(record.data, action, script)) {
+                trace("  g_o_a: returning true, \"", script, "\".\n");
+                return true;
+            }
+            if (is_clone_record(record.data))
+                origin = &record.data;
         }
-        if (is_clone_record(it->data))
-            origin = &it->data;
     }
     if (origin)
         return gf.get_obj_action(origin->substr(clone_lead.size()), action, script);
@@ -241,9 +245,13 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
 
 std::string keth_implementation::clone_origin(const std::string& obj)
 {
-    for (const PropertyRecord& record : state.props)
-        if (is_named(record.name, obj, settings.quest_rules) && is_clone_record(record.data))
-            return record.data.substr(clone_lead.size());
+    const auto& props = std::as_const(state.props);
+    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
+        for (std::size_t i : *at)
+            if (is_named(props[i].name, obj, settings.quest_rules) &&
+                is_clone_record(props[i].data))
+                return props[i].data.substr(clone_lead.size());
+    }
     return obj;
 }
 
@@ -255,9 +263,13 @@ bool keth_implementation::clone_object(const ObjectRecord& original, const std::
     const std::string origin = clone_origin(original.name);
     std::vector<PropertyRecord> records;
     records.emplace_back(name, std::string(clone_lead) + origin);
-    for (const PropertyRecord& record : state.props)
-        if (is_named(record.name, original.name, settings.quest_rules) && !is_clone_record(record.data))
-            records.emplace_back(name, record.data);
+    const auto& props = std::as_const(state.props);
+    if (const std::vector<std::size_t>* at = record_positions(props, original.name)) {
+        for (std::size_t i : *at)
+            if (is_named(props[i].name, original.name, settings.quest_rules) &&
+                !is_clone_record(props[i].data))
+                records.emplace_back(name, props[i].data);
+    }
     if (!has_obj_property(original.name, "alias"))
         records.emplace_back(name, "properties alias=" + original.name);
     ObjectRecord copy = original;
@@ -300,7 +312,7 @@ void keth_implementation::set_obj_action(const std::string& obj, const std::stri
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)
 {
-    const ObjectRecord* record = find_record(state.objs, obj, settings.quest_rules);
+    const ObjectRecord* record = find_record(std::as_const(state.objs), obj, settings.quest_rules);
     if (record == nullptr) {
         report(gi, "Tried to find parent of nonexistent object ", obj);
         return "";

@@ -1,12 +1,16 @@
 // record-lookup.h: finding the state's records by name, the one place where their names compare.
 // Use find_record(state.objs, name, any_case) for the first record of a name (null when none),
 // and is_named(record.name, name, any_case) in a loop that must visit every record of a name;
-// any_case is the engine's Quest rules setting.
+// any_case is the engine's Quest rules setting. record_positions(state.props, name) gives where
+// a name's records are without a walk.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "state/shared-list.h"
 #include "util/keth-util.h"
 
 // Quest compares names without regard to ASCII case; Keth's own rules compare the bytes.
@@ -15,7 +19,67 @@ inline bool is_named(const std::string& record_name, const std::string& name, bo
     return names_match(record_name, name, any_case);
 }
 
+// The key the name indexes file a name under: coarser than any comparison is_named makes
+// (case of ASCII and Latin-1 letters, blanks), so names it calls equal always share a key
+// and the index only narrows the walk; is_named still decides.
+inline std::string name_key(const std::string& name)
+{
+    std::string key;
+    key.reserve(name.size());
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == ' ' || byte == '\t')
+            continue;
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
+            key += static_cast<char>(byte + 0x20);
+        else
+            key += c;
+    }
+    return key;
+}
+
+// The positions, oldest first, of the records whose names share name's key; null when none.
+// Valid until the list next changes.
+template <class Record, std::size_t N>
+const std::vector<std::size_t>* record_positions(const SharedList<Record, N>& records,
+                                                 const std::string& name)
+{
+    if (records.empty())
+        return nullptr;
+    return records.positions(name_key(name),
+                             [](const Record& record) { return name_key(record.name); });
+}
+
 // Records are looked up in creation order: the first of a name is the one that counts.
+// The position of that record, or npos when there is none.
+template <class Record, std::size_t N>
+std::size_t find_record_position(const SharedList<Record, N>& records, const std::string& name,
+                                 bool any_case)
+{
+    if (const std::vector<std::size_t>* at = record_positions(records, name)) {
+        for (std::size_t i : *at)
+            if (is_named(records[i].name, name, any_case))
+                return i;
+    }
+    return std::string::npos;
+}
+
+template <class Record, std::size_t N>
+const Record* find_record(const SharedList<Record, N>& records, const std::string& name,
+                          bool any_case)
+{
+    const std::size_t i = find_record_position(records, name, any_case);
+    return i == std::string::npos ? nullptr : &records[i];
+}
+
+// Only the record found becomes this list's own to change; the rest stay shared.
+template <class Record, std::size_t N>
+Record* find_record(SharedList<Record, N>& records, const std::string& name, bool any_case)
+{
+    const std::size_t i = find_record_position(std::as_const(records), name, any_case);
+    return i == std::string::npos ? nullptr : &records[i];
+}
+
 template <class Record>
 Record* find_record(std::vector<Record>& records, const std::string& name, bool any_case)
 {

@@ -224,8 +224,8 @@ void dump_record(std::ostream& out, const IVarRecord& var)
 }
 
 // A heading line, then each record on its own line with its position in the list.
-template <class Record>
-void dump_list(std::ostream& out, const char* heading, const std::vector<Record>& list)
+template <class List>
+void dump_list(std::ostream& out, const char* heading, const List& list)
 {
     out << heading;
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -30,11 +30,12 @@ void write_record(KethOutputStream& out, const TimerRecord& record);
 void write_record(KethOutputStream& out, const SVarRecord& record);
 void write_record(KethOutputStream& out, const IVarRecord& record);
 
-template <class Record>
-void write_to(KethOutputStream& out, const std::vector<Record>& list)
+// A list of records: a std::vector or the state's own SharedList.
+template <class List>
+void write_to(KethOutputStream& out, const List& list)
 {
     out.put(static_cast<unsigned long>(list.size()));
-    for (const Record& record : list)
+    for (const auto& record : list)
         write_record(out, record);
 }
 

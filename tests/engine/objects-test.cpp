@@ -186,7 +186,7 @@ TEST_F(Objects, MoveChangesTheParentAndTheRoomList)
 
 TEST_F(Objects, MovingANonObjectChangesNothing)
 {
-    std::vector<ObjectRecord> before = engine->state.objs;
+    const auto before = engine->state.objs;
     engine->move("ghost", "room");
     EXPECT_EQ(gi.diagnostics(),
               std::vector<std::string>{"Tried to move nonexistent object ghost"});
