@@ -115,6 +115,40 @@ public:
     using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
     SharedList() = default;
+    // A copy shares the records but not the name index: copies are mostly the undo history's,
+    // which is seldom read, and an index of one's own can follow changes in place.
+    SharedList(const SharedList& other)
+        : chunks_(other.chunks_), starts_(other.starts_), size_(other.size_)
+    {
+    }
+    SharedList& operator=(const SharedList& other)
+    {
+        if (this != &other) {
+            chunks_ = other.chunks_;
+            starts_ = other.starts_;
+            size_ = other.size_;
+            last_ = 0;
+            index_.reset();
+        }
+        return *this;
+    }
+    SharedList(SharedList&& other) noexcept { *this = std::move(other); }
+    SharedList& operator=(SharedList&& other) noexcept
+    {
+        if (this != &other) {
+            chunks_ = std::move(other.chunks_);
+            starts_ = std::move(other.starts_);
+            index_ = std::move(other.index_);
+            size_ = std::exchange(other.size_, 0);
+            last_ = 0;
+            other.chunks_.clear();
+            other.starts_.clear();
+            other.last_ = 0;
+        }
+        return *this;
+    }
+    ~SharedList() = default;
+
     SharedList(std::initializer_list<T> items)
     {
         for (const T& item : items)
@@ -213,7 +247,7 @@ public:
                 starts_[k] -= here;
         }
         last_ = 0;
-        index_.reset();
+        forget_positions(first.index_, to);
         return {this, first.index_};
     }
 
@@ -227,17 +261,15 @@ public:
     }
 
     // The positions, oldest first, of the records whose key_of is key; null when none. The
-    // index behind it is built on first use, extended as records are appended, shared by
-    // copies like the records, and dropped when records are removed. A record's key must
-    // not change while it is in the list (names never do).
+    // index behind it is built on first use, extended as records are appended and moved
+    // down as records are removed. A record's key must not change while it is in the list
+    // (names never do).
     template <class KeyOf>
     const std::vector<std::size_t>* positions(const std::string& key, KeyOf key_of) const
     {
         if (!index_)
-            index_ = std::make_shared<Index>();
+            index_ = std::make_unique<Index>();
         if (index_->covered < size_) {
-            if (index_.use_count() > 1)
-                index_ = std::make_shared<Index>(*index_);
             for (std::size_t i = index_->covered; i < size_; ++i)
                 index_->at[key_of((*this)[i])].push_back(i);
             index_->covered = size_;
@@ -266,6 +298,29 @@ private:
         return last_;
     }
 
+    // The records [from, to) are gone: the index drops them and moves the later ones down.
+    void forget_positions(std::size_t from, std::size_t to)
+    {
+        if (!index_)
+            return;
+        const std::size_t gone = to - from;
+        for (auto hit = index_->at.begin(); hit != index_->at.end();) {
+            std::vector<std::size_t>& at = hit->second;
+            std::size_t kept = 0;
+            for (std::size_t i : at) {
+                if (i >= to)
+                    at[kept++] = i - gone;
+                else if (i < from)
+                    at[kept++] = i;
+            }
+            at.resize(kept);
+            hit = at.empty() ? index_->at.erase(hit) : std::next(hit);
+        }
+        index_->covered = index_->covered > to ? index_->covered - gone
+                          : index_->covered > from ? from
+                                                   : index_->covered;
+    }
+
     // The chunk, made this list's own before it is changed.
     Chunk& own(std::size_t c)
     {
@@ -287,5 +342,5 @@ private:
     std::vector<std::size_t> starts_;  // the index of each chunk's first record
     std::size_t size_ = 0;
     mutable std::size_t last_ = 0;
-    mutable std::shared_ptr<Index> index_;
+    mutable std::unique_ptr<Index> index_;
 };

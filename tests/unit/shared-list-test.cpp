@@ -86,8 +86,17 @@ TEST(SharedList, BehavesAsAVectorThroughCopiesAndChanges)
         }
     }
     EXPECT_EQ(parents(list), parents(plain));
-    for (const auto& [copy, vector] : kept)
+    for (const auto& [copy, vector] : kept) {
         EXPECT_EQ(parents(copy), parents(vector));
+        for (const std::string& name : names) {
+            const ObjectRecord* mine = find_record(copy, name);
+            const ObjectRecord* theirs = find_record(vector, name);
+            ASSERT_EQ(mine == nullptr, theirs == nullptr) << name;
+            if (mine) {
+                EXPECT_EQ(mine->parent, theirs->parent) << name;
+            }
+        }
+    }
 }
 
 // A copy shares every chunk; a change makes only the chunk it touches the changer's own.

@@ -1,0 +1,240 @@
+// turn-bench.cpp: long play of a generated game: whether turns stay flat, and what the undo
+// history holds against one state.
+//
+// Usage: turn-bench [turns] [--undo-capacity N]. The game has 2,000 objects of a type in 100
+// rooms; every turn a timer and the game's after-turn script set properties and move objects,
+// and the player looks. Goal: the median turn of the last thousand within 1.2 times the
+// median of turns 1,000-2,000, and the undo history within 1.25 times one state.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interface/keth-interface.h"
+#include "runner/keth-impl.h"
+#include "util/trace.h"
+
+namespace {
+
+class NullInterface : public KethInterface {
+public:
+    std::string game;
+
+    int print_normal(const std::string&) override { return 0; }
+    int print_newline() override { return 0; }
+    std::string get_file(const std::string&) override { return game; }
+    void debug_print(const std::string&) override {}
+    int set_foreground(const std::string&) override { return 0; }
+    int set_background(const std::string&) override { return 0; }
+    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
+    {
+        return 0;
+    }
+};
+
+constexpr int rooms = 100;
+constexpr int objects = 2000;
+
+std::string make_game()
+{
+    std::string game =
+        "define game <Turns>\nasl-version <350>\nstart <room0>\n"
+        "afterturn {\n"
+        "    inc <turns>\n"
+        "    inc <k>\n"
+        "    if ( %k% > 1999 ) then set <k; 0>\n"
+        "    property <o%k%; counter=%turns%>\n"
+        "    if ( %r% > 99 ) then set <r; 0>\n"
+        "    move <o%k%; room%r%>\n"
+        "    inc <r>\n"
+        "}\n"
+        "define variable <turns>\ntype numeric\nvalue <0>\nend define\n"
+        "define variable <k>\ntype numeric\nvalue <0>\nend define\n"
+        "define variable <j>\ntype numeric\nvalue <0>\nend define\n"
+        "define variable <r>\ntype numeric\nvalue <0>\nend define\n"
+        "end define\n\n"
+        "define type <thing>\nweight = 2\ncolour = grey\nprefix = a\nend define\n\n"
+        "define timer <tick>\ninterval <1>\nenabled\naction {\n"
+        "    inc <j; 7>\n"
+        "    if ( %j% > 1999 ) then set <j; 0>\n"
+        "    property <o%j%; warm; colour=red>\n"
+        "    timeron <tick>\n"
+        "}\nend define\n\n";
+    for (int r = 0; r < rooms; ++r) {
+        game += "define room <room" + std::to_string(r) + ">\n";
+        game += "north <room" + std::to_string((r + 1) % rooms) + ">\n";
+        for (int i = 0; i < objects / rooms; ++i) {
+            const std::string n = std::to_string(r * (objects / rooms) + i);
+            game += "define object <o" + n + ">\nalias <thing " + n + ">\ntype <thing>\n"
+                    "properties <size=" + n + ">\nend define\n";
+        }
+        game += "end define\n\n";
+    }
+    return game;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The bytes a record holds, its own and what its strings and elements point to.
+std::size_t heap(const std::string& text)
+{
+    return text.capacity() > 15 ? text.capacity() + 1 : 0;
+}
+std::size_t held(const PropertyRecord& r) { return heap(r.name) + heap(r.data); }
+std::size_t held(const ObjectRecord& r) { return heap(r.name) + heap(r.parent); }
+std::size_t held(const ExitRecord& r) { return heap(r.src) + heap(r.dest); }
+std::size_t held(const TimerRecord& r) { return heap(r.name); }
+std::size_t held(const IVarRecord& r)
+{
+    return heap(r.name) + r.data.capacity() * sizeof(int);
+}
+std::size_t held(const SVarRecord& r)
+{
+    std::size_t bytes = heap(r.name) + r.data.capacity() * sizeof(std::string);
+    for (const std::string& s : r.data)
+        bytes += heap(s);
+    return bytes;
+}
+
+// Bytes held between the given states: each chunk they share is counted once, and each
+// state's own chunk table.
+template <class List>
+std::size_t list_bytes(const std::vector<const KethState*>& states, List KethState::*member,
+                       std::set<const void*>& seen)
+{
+    std::size_t bytes = 0;
+    for (const KethState* state : states) {
+        const List& list = state->*member;
+        bytes += sizeof(List);
+        auto count = [&](const void* chunk, const auto& records) {
+            if (!seen.insert(chunk).second)
+                return;
+            bytes += records.capacity() * sizeof(records[0]);
+            for (const auto& record : records)
+                bytes += held(record);
+        };
+        // A list without chunks (a plain vector) is one chunk of its own.
+        if constexpr (requires { list.for_each_chunk(count); }) {
+            list.for_each_chunk([&](const void* chunk, const auto& records) {
+                bytes += 2 * sizeof(void*) + sizeof(std::size_t);  // its pointer and start
+                count(chunk, records);
+            });
+        } else {
+            count(&list, list);
+        }
+    }
+    return bytes;
+}
+
+std::size_t state_bytes(const std::vector<const KethState*>& states)
+{
+    std::set<const void*> seen;
+    std::size_t bytes = 0;
+    for (const KethState* state : states)
+        bytes += sizeof(KethState) + heap(state->location);
+    bytes += list_bytes(states, &KethState::props, seen);
+    bytes += list_bytes(states, &KethState::objs, seen);
+    bytes += list_bytes(states, &KethState::exits, seen);
+    bytes += list_bytes(states, &KethState::timers, seen);
+    bytes += list_bytes(states, &KethState::svars, seen);
+    bytes += list_bytes(states, &KethState::ivars, seen);
+    return bytes;
+}
+
+long peak_rss_kb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// Peak resident memory of the same run in a fresh process with another undo capacity.
+long peak_rss_of_run(const char* self, long turns, int capacity)
+{
+    const std::string command = std::string(self) + " " + std::to_string(turns) +
+                                " --undo-capacity " + std::to_string(capacity) + " --rss-only";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    long kb = -1;
+    if (std::fscanf(pipe, "%ld", &kb) != 1)
+        kb = -1;
+    pclose(pipe);
+    return kb;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long turns = 100000;
+    int capacity = 20;
+    bool rss_only = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--undo-capacity") == 0 && i + 1 < argc)
+            capacity = std::max(2, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--rss-only") == 0)
+            rss_only = true;
+        else
+            turns = std::max(3000L, std::atol(argv[i]));
+    }
+    set_trace_stream(nullptr);
+
+    NullInterface gi;
+    gi.game = make_game();
+    keth_implementation engine(&gi);
+    engine.undo_buffer = LimitStack<KethState>(capacity);
+    engine.set_game("turns.asl");
+
+    std::vector<double> early;
+    std::vector<double> late;
+    for (long turn = 1; turn <= turns; ++turn) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.run_command(turn % 10 == 0 ? "north" : "look");
+        engine.tick_timers();
+        const std::chrono::duration<double, std::micro> took =
+            std::chrono::steady_clock::now() - start;
+        if (turn > 1000 && turn <= 2000)
+            early.push_back(took.count());
+        else if (turn > turns - 1000)
+            late.push_back(took.count());
+    }
+    if (rss_only) {
+        std::printf("%ld\n", peak_rss_kb());
+        return 0;
+    }
+
+    const double first = median(early);
+    const double last = median(late);
+    std::printf("%ld turns of %d objects in %d rooms (turns counter %d)\n", turns, objects,
+                rooms, engine.get_ivar("turns"));
+    std::printf("goal 1, flat turns: median %.1f us at turns 1000-2000, %.1f us at the last "
+                "1000: ratio %.2f (at most 1.2)\n",
+                first, last, first > 0 ? last / first : 0.0);
+
+    std::vector<const KethState*> history;
+    for (const KethState& slot : engine.undo_buffer.slots)
+        history.push_back(&slot);
+    const std::size_t one = state_bytes({&engine.state});
+    const std::size_t all = state_bytes(history);
+    std::printf("goal 2, compact undo: one state holds %zu bytes, the history of %zu states "
+                "%zu bytes: ratio %.2f (at most 1.25)\n",
+                one, history.size(), all, one > 0 ? double(all) / double(one) : 0.0);
+    const long rss_full = peak_rss_kb();
+    const long rss_one = peak_rss_of_run(argv[0], turns, 2);
+    std::printf("         peak resident memory %ld KB, with an undo capacity of 1 %ld KB: "
+                "ratio %.2f\n",
+                rss_full, rss_one, rss_one > 0 ? double(rss_full) / double(rss_one) : 0.0);
+    return 0;
+}
