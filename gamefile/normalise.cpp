@@ -1,5 +1,6 @@
 // normalise.cpp: shorthand room and object lines rewritten as canonical properties and actions.
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -169,8 +170,22 @@ void normalise_line(const KethFile& file, const std::string& line,
         out.push_back("ERROR " + canonical);
         return;
     }
-    for (const std::string& piece : split_param(param_contents(items)))
-        out.push_back("properties <" + file.eval_static_refs(piece) + ">");
+    // Split as it goes, without a list of all the items first. An empty item repeats what
+    // the empty item just before it said, so a run of them is kept as one: a line of
+    // millions of ";" costs one line.
+    const std::string contents = param_contents(items);
+    bool last_empty = false;
+    for (std::size_t from = 0;;) {
+        const std::size_t semi = contents.find(';', from);
+        const std::size_t end = semi == std::string::npos ? contents.size() : semi;
+        const std::string piece = trim(contents.substr(from, end - from));
+        if (!piece.empty() || !last_empty)
+            out.push_back("properties <" + file.eval_static_refs(piece) + ">");
+        last_empty = piece.empty();
+        if (semi == std::string::npos)
+            return;
+        from = semi + 1;
+    }
 }
 
 void normalise_quest4_game(KethBlock& game)

@@ -69,6 +69,10 @@ TEST(LoaderNormalise, ObjectLines)
          {"ERROR properties weight"}},
         {"properties split", "object", "properties <a ; b;;c>",
          {"properties <a>", "properties <b>", "properties <>", "properties <c>"}},
+        // A run of empty items says what one says: kept as one, each run in its place.
+        {"runs of empty items", "object", "properties <;;a;;; ;=x;;>",
+         {"properties <>", "properties <a>", "properties <>", "properties <=x>",
+          "properties <>"}},
         {"object reference through variable", "object",
          "properties <weight=#(heavyval):weight#; heavy>",
          {"properties <weight=50>", "properties <heavy>"}},
