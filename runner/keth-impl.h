@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands/match.h"
@@ -149,6 +150,9 @@ public:
     // script/statements.cpp
     void run_script(const std::string& line);
     void run_script(const std::string& line, std::string& return_value);
+    // What run_script checks on entering a level, script_depth already counting it: false
+    // when the script is abandoned there (too deep, or the statement budget spent).
+    bool enter_script_level(std::string_view line);
     // Statement handlers: pos is the end of the keyword; return_value is the caller's.
     void statement_braces(const std::string& line, unsigned pos, std::string& return_value);
     void statement_unrecognized(const std::string& line, unsigned pos, std::string& return_value);

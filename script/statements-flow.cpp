@@ -69,17 +69,44 @@ struct if_parts {
 
 // An "else" counts only outside braces, so one inside a braced statement is that
 // statement's own. The then-part gets the caller's return value: a return there is seen.
+// A part that runs to the end of the line and is itself an if statement is run here, on the
+// same line, one script level deeper as run_script would count it: a chain of thousands of
+// nested ifs or else-ifs copies nothing of the rest of the line per level.
 void keth_implementation::statement_if(const std::string& line, unsigned pos,
                                        std::string& return_value)
 {
-    if_parts parts = find_if_parts(line, pos);
-    if (!parts.has_then)
-        return report(gi, "Expected then in if: ", line);
-    if (holds_between(*this, line, pos + 1, parts.then_word)) {
-        if (parts.then_start < parts.else_word)
-            run_script(line_between(line, parts.then_start, parts.else_word), return_value);
-    } else if (parts.has_else) {
-        run_script(line_from(line, parts.else_end), return_value);
+    struct depth_restore {
+        int& depth;
+        int saved;
+        ~depth_restore() { depth = saved; }
+    } restore{script_depth, script_depth};
+    unsigned start = 0;  // where the if statement being run starts in line
+    for (;;) {
+        const if_parts parts = find_if_parts(line, pos);
+        if (!parts.has_then)
+            return report(gi, "Expected then in if: ", view_from(line, start));
+        unsigned from = 0;
+        unsigned to = 0;
+        if (holds_between(*this, line, pos + 1, parts.then_word)) {
+            if (parts.then_start >= parts.else_word)
+                return;
+            from = parts.then_start;
+            to = parts.else_word;
+        } else if (parts.has_else) {
+            from = parts.else_end;
+            to = static_cast<unsigned>(line.size());
+        } else {
+            return;
+        }
+        unsigned tok_start = from;
+        unsigned tok_end = from;
+        if (to < line.size() || next_token(line, tok_start, tok_end, false) != "if")
+            return run_script(line_between(line, from, to), return_value);
+        ++script_depth;
+        if (!enter_script_level(view_from(line, from)))
+            return;
+        start = from;
+        pos = tok_end;
     }
 }
 

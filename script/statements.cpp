@@ -135,18 +135,24 @@ void keth_implementation::run_script(const std::string& line)
     run_script(line, scratch);
 }
 
-void keth_implementation::run_script(const std::string& line, std::string& return_value)
+bool keth_implementation::enter_script_level(std::string_view line)
 {
-    depth_guard guard(script_depth);
     if (script_depth > max_script_depth) {
         report(gi, "Scripts nested more than ", max_script_depth, " deep, abandoning ", line);
-        return;
+        return false;
     }
     // Once the call's budget is spent, every statement is a no-op until the call ends.
     if (!statement_allowed())
-        return;
-
+        return false;
     trace("run_script: ", line, "\n");
+    return true;
+}
+
+void keth_implementation::run_script(const std::string& line, std::string& return_value)
+{
+    depth_guard guard(script_depth);
+    if (!enter_script_level(line))
+        return;
     unsigned tok_start = 0;
     unsigned tok_end = 0;
     std::string keyword = first_token(line, tok_start, tok_end);

@@ -147,6 +147,44 @@ TEST_F(Limits, BudgetCountsStatements)
     EXPECT_EQ(engine->get_ivar("i"), 3);
 }
 
+// Nested then-ifs and else-if chains count one level each, as scripts nested in each other
+// do: a short chain runs to its end, a long one is abandoned at the bound with the rest of
+// the line as that level saw it.
+TEST_F(Limits, IfChainsCountALevelPerIf)
+{
+    auto repeat = [](const std::string& text, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += text;
+        return out;
+    };
+    const std::string then_if = "if is <1;1> then ";
+    const std::string else_if = "if is <1;2> then msg <no> else ";
+    struct Case {
+        std::string line;
+        std::string printed;
+        std::string rest;  // what the abandoned level holds; empty when none is
+    } cases[] = {
+        {repeat(then_if, 50) + "msg <in>", "in\n", ""},
+        {repeat(else_if, 50) + "msg <last>", "last\n", ""},
+        {repeat(then_if, 1000) + "msg <in>", "", repeat(then_if, 200) + "msg <in>"},
+        // An else-part starts where "else" ends, so with the blank after it.
+        {repeat(else_if, 1000) + "msg <last>", "", " " + repeat(else_if, 200) + "msg <last>"},
+        {repeat(else_if, 50) + "{ msg <braced> }", "braced\n", ""},
+    };
+    for (const Case& c : cases) {
+        gi.clear();
+        engine->run_script(c.line);
+        EXPECT_EQ(gi.printed(), c.printed) << c.line.substr(0, 40);
+        const std::vector<std::string> expected =
+            c.rest.empty() ? std::vector<std::string>{}
+                           : std::vector<std::string>{
+                                 "Scripts nested more than 800 deep, abandoning " + c.rest};
+        EXPECT_EQ(gi.diagnostics(), expected) << c.line.substr(0, 40);
+        EXPECT_EQ(engine->script_depth, 0);
+    }
+}
+
 TEST_F(Limits, TracesNameEveryStatementAndCondition)
 {
     TraceCapture traces;
