@@ -7,6 +7,7 @@
 // container itself has been looked at ("seen"): all of it is in the state, so undo, saving
 // and restoring keep it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interface/keth-interface.h"
@@ -55,7 +56,7 @@ std::string keth_implementation::visible_place(const std::string& parent)
 std::vector<std::string> keth_implementation::contents_of(const std::string& container)
 {
     std::vector<std::string> inside;
-    for (const ObjectRecord& obj : state.objs) {
+    for (const ObjectRecord& obj : std::as_const(state.objs)) {
         if (obj.parent == container && !obj.name.empty() &&
             !has_obj_property(obj.name, "hidden") && !has_obj_property(obj.name, "invisible"))
             inside.push_back(obj.name);

@@ -228,11 +228,12 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
         const int passes = may_abbreviate ? 2 : 1;
         for (int pass = 0; pass < passes && names.empty(); ++pass) {
             for (size_t ix = 0; ix < state.objs.size(); ++ix) {
-                const std::string name = std::as_const(state.objs)[ix].name;
+                const ObjectRecord& record = std::as_const(state.objs)[ix];
+                const std::string name = record.name;
                 // Inside a container, a thing is where the container is, once it can be seen.
                 const std::string parent = gf.containers() && !scope.empty()
-                                               ? visible_place(std::as_const(state.objs)[ix].parent)
-                                               : std::as_const(state.objs)[ix].parent;
+                                               ? visible_place(record.parent)
+                                               : record.parent;
                 bool in_scope = false;
                 for (const std::string& place : scope) {
                     trace("resolve: object '", name, "' in '", parent, "' against '", place,

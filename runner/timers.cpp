@@ -18,9 +18,10 @@ void keth_implementation::tick_timers()
     if (!state.running)
         return;
     for (std::size_t ix = 0; ix < state.timers.size(); ++ix) {
-        TimerRecord& timer = state.timers[ix];
-        if (!timer.is_running)
+        // Only a running timer's record is changed, so only its chunk stops being shared.
+        if (!std::as_const(state.timers)[ix].is_running)
             continue;
+        TimerRecord& timer = state.timers[ix];
         // Quest's interval is the number of ticks from one run to the next, and the timer
         // keeps running; the specified timer waits one tick more and runs once.
         if (timer.timeleft > (settings.quest_rules ? 1u : 0u)) {

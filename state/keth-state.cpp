@@ -108,7 +108,7 @@ void add_object_records(const KethFile& gf, SharedList<ObjectRecord>& objs)
 // Quest 4 objects that start inside or on another: the parent named without regard to case.
 // A chain of parents that comes back to where it began would hide its objects for ever and
 // make every walk up the chain endless; such an object stays in its room.
-void place_contained_objects(KethInterface* gi, const KethFile& gf, std::vector<ObjectRecord>& objs)
+void place_contained_objects(KethInterface* gi, const KethFile& gf, SharedList<ObjectRecord>& objs)
 {
     std::unordered_map<std::string, std::size_t> by_lower;
     for (std::size_t i = 0; i < objs.size(); ++i)
