@@ -89,8 +89,8 @@ TEST(SharedList, BehavesAsAVectorThroughCopiesAndChanges)
     for (const auto& [copy, vector] : kept) {
         EXPECT_EQ(parents(copy), parents(vector));
         for (const std::string& name : names) {
-            const ObjectRecord* mine = find_record(copy, name);
-            const ObjectRecord* theirs = find_record(vector, name);
+            const ObjectRecord* mine = find_record(copy, name, true);
+            const ObjectRecord* theirs = find_record(vector, name, true);
             ASSERT_EQ(mine == nullptr, theirs == nullptr) << name;
             if (mine) {
                 EXPECT_EQ(mine->parent, theirs->parent) << name;
