@@ -344,3 +344,17 @@ private:
     mutable std::size_t last_ = 0;
     mutable std::unique_ptr<Index> index_;
 };
+
+// As std::erase_if does for a vector: removes the records pred holds for, keeping the order.
+template <class T, std::size_t N, class Pred>
+std::size_t erase_if(SharedList<T, N>& list, Pred pred)
+{
+    std::size_t removed = 0;
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (pred(std::as_const(list)[i])) {
+            list.erase(std::as_const(list).begin() + static_cast<std::ptrdiff_t>(i));
+            ++removed;
+        }
+    }
+    return removed;
+}

@@ -250,8 +250,8 @@ bool parse_saved_game(const std::string& bytes, SavedGame& saved, std::string& r
 
 namespace {
 
-template <class Record>
-bool same_names(const std::vector<Record>& saved, const std::vector<Record>& initial)
+template <class Records>
+bool same_names(const Records& saved, const Records& initial)
 {
     if (saved.size() != initial.size())
         return false;
@@ -261,7 +261,7 @@ bool same_names(const std::vector<Record>& saved, const std::vector<Record>& ini
     return true;
 }
 
-std::set<std::string> lower_names(const std::vector<ObjectRecord>& objs)
+std::set<std::string> lower_names(const SharedList<ObjectRecord>& objs)
 {
     std::set<std::string> names;
     for (const ObjectRecord& record : objs)
@@ -271,17 +271,17 @@ std::set<std::string> lower_names(const std::vector<ObjectRecord>& objs)
 
 // A name saved in one variable list must not be the game's, or another saved, variable of
 // the other kind: the engine never lets one name be both.
-template <class Saved, class Other>
-bool kinds_fit(const std::vector<Saved>& saved, const std::vector<Other>& game_other,
-               const std::vector<Other>& saved_other, std::string& clash)
+template <class Saved, class Others>
+bool kinds_fit(const Saved& saved, const Others& game_other, const Others& saved_other,
+               std::string& clash)
 {
     std::set<std::string> other;
-    for (const Other& record : game_other)
+    for (const auto& record : game_other)
         other.insert(record.name);
-    for (const Other& record : saved_other)
+    for (const auto& record : saved_other)
         other.insert(record.name);
     std::set<std::string> seen;
-    for (const Saved& record : saved) {
+    for (const auto& record : saved) {
         if (record.name.empty() || other.count(record.name) || !seen.insert(record.name).second) {
             clash = record.name;
             return false;

@@ -355,7 +355,7 @@ TEST_F(PlayerCommands, ClonesRoundTripAndAStrayObjectIsRefused)
 
     // The same file with the clone's own record gone names an object the game lacks.
     KethState stray = engine->state;
-    std::erase_if(stray.props, [](const PropertyRecord& r) { return r.name == "ball2"; });
+    erase_if(stray.props, [](const PropertyRecord& r) { return r.name == "ball2"; });
     const std::string stray_path = temp_path("stray.qsg");
     save_state(saved_header("Fixture", "fixture.asl"), stray_path, stray);
     turn("more");
