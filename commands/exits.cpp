@@ -33,17 +33,34 @@ std::string join_from(const std::vector<std::string>& pieces, std::size_t first)
 
 }  // namespace
 
-std::optional<PlaceExit> read_place_line(const std::string& line)
+std::string place_lock_key(const std::string& room, bool locked)
+{
+    return (locked ? "place locked:" : "place unlocked:") + lcase(room);
+}
+
+std::optional<PlaceExit> read_place_line(const std::string& line, bool locks)
 {
     unsigned ts = 0;
     unsigned te = 0;
     if (first_token(line, ts, te) != "place")
         return std::nullopt;
-    const std::string tok = next_token(line, ts, te);
+    std::string tok = next_token(line, ts, te);
+    PlaceExit place;
+    if (tok == "locked" && locks) {
+        tok = next_token(line, ts, te);
+        if (!is_param(tok))
+            return std::nullopt;
+        const std::vector<std::string> pieces = split_param(param_contents(tok));
+        place.room = pieces.empty() ? std::string() : pieces[0];
+        place.message = join_from(pieces, 1);
+        place.locked = true;
+        if (place.room.empty())
+            return std::nullopt;
+        return place;
+    }
     if (!is_param(tok))
         return std::nullopt;
     std::vector<std::string> pieces = split_param(param_contents(tok));
-    PlaceExit place;
     if (pieces.size() == 2) {
         place.prefix = pieces[0];
         place.room = pieces[1];
@@ -66,11 +83,16 @@ std::vector<PlaceExit> keth_implementation::place_exits(const std::string& room)
     if (!block)
         return places;
     for (const std::string& line : block->lines) {
-        std::optional<PlaceExit> place = read_place_line(line);
+        std::optional<PlaceExit> place = read_place_line(line, gf.quest4());
         if (!place)
             continue;
         if (place->prefix.empty() && !get_obj_property(place->room, "prefix", place->prefix))
             place->prefix.clear();
+        if (gf.quest4()) {
+            place->locked = has_obj_property(room, place_lock_key(place->room, true)) ||
+                            (place->locked &&
+                             !has_obj_property(room, place_lock_key(place->room, false)));
+        }
         places.push_back(std::move(*place));
     }
     return places;
@@ -97,7 +119,11 @@ bool keth_implementation::try_place(const std::string& command)
                                           iequals(wanted, prefix + " " + shown)));
         if (!named)
             continue;
-        if (place.script.empty())
+        if (place.locked && place.message.empty())
+            display_error("locked", "");
+        else if (place.locked)
+            print_eval(place.message);
+        else if (place.script.empty())
             goto_room(place.room);
         else
             run_obj_action(state.location, place.script);

@@ -209,6 +209,8 @@ public:
     void statement_lock(const std::string& line, unsigned pos, std::string& return_value);
     void statement_unlock(const std::string& line, unsigned pos, std::string& return_value);
     void change_exit_lock(const std::string& line, unsigned pos, bool lock);
+    // False when room has no place exit to destination.
+    bool change_place_lock(const std::string& room, const std::string& destination, bool lock);
 
     // script/statements-select.cpp
     void statement_select(const std::string& line, unsigned pos, std::string& return_value);

@@ -5,6 +5,7 @@
 #include "runner/keth-impl.h"
 
 #include "commands/directions.h"
+#include "commands/places.h"
 #include "interface/report.h"
 #include "script/line-pieces.h"
 #include "util/keth-util.h"
@@ -49,6 +50,8 @@ void keth_implementation::change_exit_lock(const std::string& line, unsigned pos
         }
     }
     const ExitFound exit = direction.empty() ? ExitFound() : find_exit(room, direction);
+    if ((exit.destination.empty() || exit.is_script) && change_place_lock(room, pieces[1], lock))
+        return;
     if (exit.destination.empty() || exit.is_script)
         return report(gi, "No exit to ", lock ? "lock" : "unlock", " in ", line);
     if (exit.locked == lock)
@@ -58,6 +61,20 @@ void keth_implementation::change_exit_lock(const std::string& line, unsigned pos
     if (!exit.message.empty())
         record += ";" + exit.message;
     set_exit_record(room, direction, record + ">");
+}
+
+// A place exit to destination: its lock is a pair of the room's run-time properties.
+bool keth_implementation::change_place_lock(const std::string& room,
+                                            const std::string& destination, bool lock)
+{
+    for (const PlaceExit& place : place_exits(room)) {
+        if (!iequals(place.room, destination))
+            continue;
+        set_obj_property(room, (lock ? "" : "not ") + place_lock_key(place.room, true));
+        set_obj_property(room, (lock ? "not " : "") + place_lock_key(place.room, false));
+        return true;
+    }
+    return false;
 }
 
 // "destroy exit <room; direction>": the direction leads nowhere from then on.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/command-helpers.h"
 #include "support/engine-fixture.h"
 
 namespace {
@@ -98,4 +99,52 @@ TEST(Quest4ExitsOlder, LockStatementsAreUnknownBelow390)
     }
     EXPECT_TRUE(f.engine->state.exits.empty());
     EXPECT_EQ(f.engine->find_exit("room", "north").is_script, true);
+}
+
+// "place locked <room[; message]>": listed, refused while locked, and opened and shut again by
+// destination, with undo taking an unlock back.
+TEST(Quest4PlaceLocks, LockedPlacesAreListedRefusedAndChangedByDestination)
+{
+    const std::string places = R"(
+define room <room>
+    place locked <attic; The hatch is shut.>
+    place locked <loft>
+    place <cellar>
+    command <open hatch> unlock <room; attic>
+    command <shut hatch> lock <room; attic>
+end define
+define room <attic>
+end define
+define room <loft>
+end define
+define room <cellar>
+end define
+)";
+    EngineFixture f;
+    f.start_game(fixture_game_at("410", "", places));
+    EXPECT_EQ(f.engine->get_svar("quest.doorways.places"), "|battic|xb, |bloft|xb or |bcellar|xb");
+    struct Step {
+        const char* typed;
+        const char* answer;
+    };
+    const Step steps[] = {
+        {"go to attic", "The hatch is shut.\n"},
+        {"go to loft", "That way is locked.\n"},
+        {"open hatch", ""},
+        {"shut hatch", ""},
+        {"go to attic", "The hatch is shut.\n"},
+        {"open hatch", ""},
+        {"undo", "Undone.\n"},
+        {"go to attic", "The hatch is shut.\n"},
+        {"open hatch", ""},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(play_turn(f, step.typed), step.answer) << step.typed;
+    play_turn(f, "go to attic");
+    EXPECT_EQ(f.engine->state.location, "attic");
+
+    // Before Quest 4 the line is no place at all.
+    EngineFixture old;
+    old.start_game(fixture_game_at("350", "", places));
+    EXPECT_EQ(old.engine->get_svar("quest.doorways.places"), "|bcellar|xb");
 }
