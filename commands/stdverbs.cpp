@@ -67,49 +67,50 @@ std::vector<std::string> command_list(const std::string& command)
     return parts;
 }
 
-}  // namespace
-
-bool keth_implementation::try_stdverbs_standin(const std::string& command)
-{
-    if (!standin_active(gf))
-        return false;
-    return run_command_list(command) || refuse_common_verb(command);
-}
-
-bool keth_implementation::run_command_list(const std::string& command)
+bool run_command_list(keth_implementation& engine, const std::string& command)
 {
     const std::vector<std::string> parts = command_list(command);
     if (parts.empty() || (parts.size() == 1 && parts[0] == command))
         return false;
     for (const std::string& part : parts) {
-        if (!state.running)
+        if (!engine.state.running)
             break;
         // Each part is a command of its own, as though typed alone.
-        set_svar("quest.command", part);
-        if (!interpret_command(part, false, false))
-            display_error("badcommand", "");
+        engine.set_svar("quest.command", part);
+        if (!engine.interpret_command(part, false, false))
+            engine.display_error("badcommand", "");
     }
     return true;
 }
 
-bool keth_implementation::refuse_common_verb(const std::string& command)
+bool refuse_common_verb(keth_implementation& engine, const std::string& command)
 {
     for (const CommonVerb& verb : common_verbs) {
         match_rv result = match_command(command, std::string(verb.words) + " #@object#");
         if (!result)
             continue;
         // Not in reach: the message is printed and the command counts as handled.
-        if (!resolve_bindings(result.bindings, false))
+        if (!engine.resolve_bindings(result.bindings, false))
             return true;
         const std::string& obj = result.bindings.at(0).var_text;
         const std::string action(verb.action);
-        if (try_obj_action(obj, action) || try_obj_property(obj, action))
+        if (engine.try_obj_action(obj, action) || engine.try_obj_property(obj, action))
             return true;
         std::string article;
-        if (!get_obj_property(obj, "article", article))
+        if (!engine.get_obj_property(obj, "article", article))
             article = "it";
-        gi->print_formatted("You can't " + std::string(verb.words) + " " + article + ".", true);
+        engine.gi->print_formatted("You can't " + std::string(verb.words) + " " + article + ".",
+                                   true);
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool keth_implementation::try_stdverbs_standin(const std::string& command)
+{
+    if (!standin_active(gf))
+        return false;
+    return run_command_list(*this, command) || refuse_common_verb(*this, command);
 }

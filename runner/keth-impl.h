@@ -84,10 +84,6 @@ public:
     // One line of the game block read at start: colours, font, version, game type, start room.
     void apply_game_setting(const std::string& line);
     void run_start_script(const KethBlock& game);
-    // Runs line when it is a start script; true when it was.
-    bool run_start_line(const std::string& line);
-    // One line in the story for each included library that was found nowhere.
-    void tell_missing_libraries();
     // From the initial state on, as set_game starts a loaded game: intro, start script, room.
     void play_from_start();
     // The game file as the front end named it, and the state its game starts from.
@@ -361,8 +357,6 @@ public:
     // Keth's stand-in for a missing stdverbs.lib: several commands on one line, and
     // refusals for common verbs; false when it does not apply to command.
     bool try_stdverbs_standin(const std::string& command);
-    bool run_command_list(const std::string& command);
-    bool refuse_common_verb(const std::string& command);
 
     // commands/containers.cpp (Quest 4 games from ASL 391)
     bool is_container(const std::string& obj);

@@ -26,6 +26,33 @@ bool is_font_setting(const std::string& word)
     return word == "fontname" || word == "fontsize";
 }
 
+// Runs line when it is a start script; true when it was.
+bool run_start_line(keth_implementation& engine, const std::string& line)
+{
+    unsigned tok_start = 0;
+    unsigned tok_end = 0;
+    if (first_token(line, tok_start, tok_end) != "startscript")
+        return false;
+    // One character past the keyword, as the other keyword-led lines are read.
+    engine.run_script(tok_end < line.size() ? line.substr(tok_end + 1) : std::string());
+    return true;
+}
+
+// One line in the story for each included library that was found nowhere.
+void tell_missing_libraries(keth_implementation& engine)
+{
+    for (const std::string& name : engine.gf.missing_libraries) {
+        // Keth's own stand-in answers for this one; the diagnostic already named it.
+        if (iequals(name, stdverbs_library))
+            continue;
+        engine.gi->print_formatted("This game needs the library " + name +
+                                       ", which was not found; some of it may not work. (Keth "
+                                       "looks for libraries beside the game and in the folders "
+                                       "given with --library-path.)",
+                                   true);
+    }
+}
+
 }  // namespace
 
 void keth_implementation::set_game(const std::string& filename)
@@ -60,7 +87,7 @@ void keth_implementation::start_game(const std::string& filename)
     initial_state = KethState(gi, gf);
     if (!settings.transcript_file.empty())
         open_transcript(settings.transcript_file);
-    tell_missing_libraries();
+    tell_missing_libraries(*this);
     play_from_start();
     start_outcome_.started = true;
 }
@@ -168,34 +195,9 @@ void keth_implementation::run_start_script(const KethBlock& game)
     // Every library's start script comes first, in the order the libraries were included,
     // so that the game's own script finds what they set up.
     for (std::size_t i = game.own_end(); i < game.lines.size(); ++i)
-        run_start_line(game.lines[i]);
+        run_start_line(*this, game.lines[i]);
     for (std::size_t i = 0; i < game.own_end(); ++i) {
-        if (run_start_line(game.lines[i]))
+        if (run_start_line(*this, game.lines[i]))
             return;
-    }
-}
-
-bool keth_implementation::run_start_line(const std::string& line)
-{
-    unsigned tok_start = 0;
-    unsigned tok_end = 0;
-    if (first_token(line, tok_start, tok_end) != "startscript")
-        return false;
-    // One character past the keyword, as the other keyword-led lines are read.
-    run_script(tok_end < line.size() ? line.substr(tok_end + 1) : std::string());
-    return true;
-}
-
-void keth_implementation::tell_missing_libraries()
-{
-    for (const std::string& name : gf.missing_libraries) {
-        // Keth's own stand-in answers for this one; the diagnostic already named it.
-        if (iequals(name, stdverbs_library))
-            continue;
-        gi->print_formatted("This game needs the library " + name +
-                                ", which was not found; some of it may not work. (Keth looks "
-                                "for libraries beside the game and in the folders given "
-                                "with --library-path.)",
-                            true);
     }
 }
