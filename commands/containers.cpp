@@ -21,6 +21,110 @@ namespace {
 // Containers inside containers: deeper than this is no game, but a loop made at run time.
 constexpr int max_nesting = 16;
 
+std::vector<std::string> contents_of(keth_implementation& engine, const std::string& container)
+{
+    std::vector<std::string> inside;
+    for (const ObjectRecord& obj : std::as_const(engine.state.objs)) {
+        if (obj.parent == container && !obj.name.empty() &&
+            !engine.has_obj_property(obj.name, "hidden") &&
+            !engine.has_obj_property(obj.name, "invisible"))
+            inside.push_back(obj.name);
+    }
+    return inside;
+}
+
+bool contains(keth_implementation& engine, const std::string& outer, const std::string& inner)
+{
+    std::string at = engine.get_obj_parent(inner);
+    for (int depth = 0; depth < max_nesting && !at.empty(); ++depth) {
+        if (at == outer)
+            return true;
+        at = engine.get_obj_parent(at);
+    }
+    return false;
+}
+
+// The open, close, add and remove tags: absent (not allowed: false), bare (the default
+// message), a message, or a script that does the whole job itself (done set).
+bool container_reaction(keth_implementation& engine, const std::string& container,
+                        const std::string& tag, const std::string& default_message, bool& done)
+{
+    done = false;
+    if (engine.try_obj_action(container, tag)) {
+        done = true;
+        return true;
+    }
+    std::string text;
+    if (!engine.get_obj_property(container, tag, text))
+        return false;
+    if (text.empty())
+        engine.display_error(default_message, container);
+    else
+        engine.gi->print_formatted(text, true);
+    return true;
+}
+
+bool remove_from_container(keth_implementation& engine, const std::string& thing)
+{
+    const std::string container = engine.get_obj_parent(thing);
+    if (!engine.container_open(container)) {
+        engine.display_error("cantremove", container);
+        return false;
+    }
+    engine.set_svar("quest.remove.object.name", thing);
+    bool done = false;
+    if (!container_reaction(engine, container, "remove", "defaultremove", done)) {
+        engine.display_error("cantremove", container);
+        return false;
+    }
+    if (!done)
+        engine.move(thing, engine.get_obj_parent(container));
+    return engine.get_obj_parent(thing) != container;
+}
+
+std::string article_of(keth_implementation& engine, const std::string& obj)
+{
+    std::string article;
+    return engine.get_obj_property(obj, "article", article) && !article.empty() ? article : "it";
+}
+
+// The statements change what the tags describe and print nothing: a script that takes the
+// place of a tag makes its change with them.
+void container_statement(keth_implementation& engine, const std::string& line, unsigned pos,
+                         std::string& return_value, const char* what)
+{
+    if (!engine.gf.containers())
+        return engine.statement_unrecognized(line, pos, return_value);
+    unsigned ts = pos;
+    unsigned te = pos;
+    const std::string param = next_token(line, ts, te);
+    if (!is_param(param)) {
+        report(engine.gi, nonparam(what, line));
+        return;
+    }
+    const std::vector<std::string> args = split_param(engine.eval_string(param_contents(param)));
+    const std::string obj = args.empty() ? std::string() : trim(args[0]);
+    if (!find_record(engine.state.objs, obj, engine.settings.quest_rules)) {
+        report(engine.gi, "No object ", obj, " to ", what, " in ", line);
+        return;
+    }
+    const std::string w = what;
+    if (w == "open") {
+        engine.set_obj_property(obj, "opened");
+    } else if (w == "close") {
+        engine.set_obj_property(obj, "not opened");
+    } else if (w == "remove") {
+        if (engine.in_container(obj))
+            engine.move(obj, engine.get_obj_parent(engine.get_obj_parent(obj)));
+    } else if (args.size() < 2 ||
+               !find_record(engine.state.objs, trim(args[1]), engine.settings.quest_rules) ||
+               trim(args[1]) == obj || contains(engine, obj, trim(args[1]))) {
+        report(engine.gi, "Cannot add ", obj, " to that in ", line);
+    } else {
+        engine.move(obj, trim(args[1]));
+    }
+}
+
 }  // namespace
 
 bool keth_implementation::is_container(const std::string& obj)
@@ -53,27 +157,7 @@ std::string keth_implementation::visible_place(const std::string& parent)
     return "";
 }
 
-std::vector<std::string> keth_implementation::contents_of(const std::string& container)
-{
-    std::vector<std::string> inside;
-    for (const ObjectRecord& obj : std::as_const(state.objs)) {
-        if (obj.parent == container && !obj.name.empty() &&
-            !has_obj_property(obj.name, "hidden") && !has_obj_property(obj.name, "invisible"))
-            inside.push_back(obj.name);
-    }
-    return inside;
-}
 
-bool keth_implementation::contains(const std::string& outer, const std::string& inner)
-{
-    std::string at = get_obj_parent(inner);
-    for (int depth = 0; depth < max_nesting && !at.empty(); ++depth) {
-        if (at == outer)
-            return true;
-        at = get_obj_parent(at);
-    }
-    return false;
-}
 
 // What looking at a container adds to its description: what is in or on it, or what its
 // list tags say instead.
@@ -83,7 +167,8 @@ void keth_implementation::show_contents(const std::string& container)
     if (!is_container(container))
         return;
     const bool shows = container_open(container) || has_obj_property(container, "transparent");
-    const std::vector<std::string> inside = shows ? contents_of(container) : std::vector<std::string>{};
+    const std::vector<std::string> inside =
+        shows ? contents_of(*this, container) : std::vector<std::string>{};
     const char* tag = !shows ? "list closed" : inside.empty() ? "list empty" : "list";
     std::string text;
     if (try_obj_action(container, tag))
@@ -115,25 +200,6 @@ void keth_implementation::show_contents(const std::string& container)
         gi->print_formatted("It contains " + list + ".", true);
 }
 
-// The open, close, add and remove tags: absent (not allowed: false), bare (the default
-// message), a message, or a script that does the whole job itself (done set).
-bool keth_implementation::container_reaction(const std::string& container, const std::string& tag,
-                                             const std::string& default_message, bool& done)
-{
-    done = false;
-    if (try_obj_action(container, tag)) {
-        done = true;
-        return true;
-    }
-    std::string text;
-    if (!get_obj_property(container, tag, text))
-        return false;
-    if (text.empty())
-        display_error(default_message, container);
-    else
-        gi->print_formatted(text, true);
-    return true;
-}
 
 void keth_implementation::verb_open(const std::vector<std::string>& objects)
 {
@@ -143,7 +209,7 @@ void keth_implementation::verb_open(const std::vector<std::string>& objects)
     if (container_open(obj))
         return display_error("alreadyopen", obj);
     bool done = false;
-    if (!container_reaction(obj, "open", "defaultopen", done))
+    if (!container_reaction(*this, obj, "open", "defaultopen", done))
         return display_error("cantopen", obj);
     if (done)
         return;
@@ -160,7 +226,7 @@ void keth_implementation::verb_close(const std::vector<std::string>& objects)
     if (!container_open(obj))
         return display_error("alreadyclosed", obj);
     bool done = false;
-    if (!container_reaction(obj, "close", "defaultclose", done))
+    if (!container_reaction(*this, obj, "close", "defaultclose", done))
         return display_error("cantclose", obj);
     if (!done)
         set_obj_property(obj, "not opened");
@@ -170,7 +236,7 @@ void keth_implementation::verb_put(const std::vector<std::string>& objects)
 {
     const std::string& thing = objects.at(0);
     const std::string& container = objects.at(1);
-    if (thing == container || !is_container(container) || contains(thing, container))
+    if (thing == container || !is_container(container) || contains(*this, thing, container))
         return display_error("badput", container);
     if (get_obj_parent(thing) == container)
         return display_error("alreadyput", thing);
@@ -183,7 +249,7 @@ void keth_implementation::verb_put(const std::vector<std::string>& objects)
         return display_error("cantput", container);
     set_svar("quest.add.object.name", thing);
     bool done = false;
-    if (!container_reaction(container, "add", "defaultput", done))
+    if (!container_reaction(*this, container, "add", "defaultput", done))
         return display_error("cantput", container);
     if (!done)
         move(thing, container);
@@ -191,23 +257,6 @@ void keth_implementation::verb_put(const std::vector<std::string>& objects)
         mark_once(container, "seen");
 }
 
-bool keth_implementation::remove_from_container(const std::string& thing)
-{
-    const std::string container = get_obj_parent(thing);
-    if (!container_open(container)) {
-        display_error("cantremove", container);
-        return false;
-    }
-    set_svar("quest.remove.object.name", thing);
-    bool done = false;
-    if (!container_reaction(container, "remove", "defaultremove", done)) {
-        display_error("cantremove", container);
-        return false;
-    }
-    if (!done)
-        move(thing, get_obj_parent(container));
-    return get_obj_parent(thing) != container;
-}
 
 bool keth_implementation::in_container(const std::string& obj)
 {
@@ -220,7 +269,7 @@ void keth_implementation::verb_remove_from(const std::vector<std::string>& objec
     const std::string& thing = objects.at(0);
     if (get_obj_parent(thing) != objects.at(1))
         return display_error("cantremove", objects.at(1));
-    remove_from_container(thing);
+    remove_from_container(*this, thing);
 }
 
 void keth_implementation::verb_take_from(const std::vector<std::string>& objects)
@@ -235,74 +284,34 @@ bool keth_implementation::take_out_first(const std::string& obj)
 {
     if (!in_container(obj))
         return true;
-    gi->print_formatted("(first removing " + article_of(obj) + " from " +
+    gi->print_formatted("(first removing " + article_of(*this, obj) + " from " +
                             displayed_name(get_obj_parent(obj)) + ")",
                         true);
-    return remove_from_container(obj);
+    return remove_from_container(*this, obj);
 }
 
-std::string keth_implementation::article_of(const std::string& obj)
-{
-    std::string article;
-    return get_obj_property(obj, "article", article) && !article.empty() ? article : "it";
-}
 
 void keth_implementation::statement_open(const std::string& line, unsigned pos,
                                          std::string& return_value)
 {
-    container_statement(line, pos, return_value, "open");
+    container_statement(*this, line, pos, return_value, "open");
 }
 
 void keth_implementation::statement_close(const std::string& line, unsigned pos,
                                           std::string& return_value)
 {
-    container_statement(line, pos, return_value, "close");
+    container_statement(*this, line, pos, return_value, "close");
 }
 
 void keth_implementation::statement_add(const std::string& line, unsigned pos,
                                         std::string& return_value)
 {
-    container_statement(line, pos, return_value, "add");
+    container_statement(*this, line, pos, return_value, "add");
 }
 
 void keth_implementation::statement_remove(const std::string& line, unsigned pos,
                                            std::string& return_value)
 {
-    container_statement(line, pos, return_value, "remove");
+    container_statement(*this, line, pos, return_value, "remove");
 }
 
-// The statements change what the tags describe and print nothing: a script that takes the
-// place of a tag makes its change with them.
-void keth_implementation::container_statement(const std::string& line, unsigned pos,
-                                              std::string& return_value, const char* what)
-{
-    if (!gf.containers())
-        return statement_unrecognized(line, pos, return_value);
-    unsigned ts = pos;
-    unsigned te = pos;
-    const std::string param = next_token(line, ts, te);
-    if (!is_param(param)) {
-        report(gi, nonparam(what, line));
-        return;
-    }
-    const std::vector<std::string> args = split_param(eval_string(param_contents(param)));
-    const std::string obj = args.empty() ? std::string() : trim(args[0]);
-    if (!find_record(state.objs, obj, settings.quest_rules)) {
-        report(gi, "No object ", obj, " to ", what, " in ", line);
-        return;
-    }
-    const std::string w = what;
-    if (w == "open") {
-        set_obj_property(obj, "opened");
-    } else if (w == "close") {
-        set_obj_property(obj, "not opened");
-    } else if (w == "remove") {
-        if (in_container(obj))
-            move(obj, get_obj_parent(get_obj_parent(obj)));
-    } else if (args.size() < 2 || !find_record(state.objs, trim(args[1]), settings.quest_rules) ||
-               trim(args[1]) == obj || contains(obj, trim(args[1]))) {
-        report(gi, "Cannot add ", obj, " to that in ", line);
-    } else {
-        move(obj, trim(args[1]));
-    }
-}

@@ -366,15 +366,9 @@ public:
     // The room or "inventory" where what sits in parent is seen, following open (or
     // transparent) containers that have been looked at; "" when a closed one is in the way.
     std::string visible_place(const std::string& parent);
-    std::vector<std::string> contents_of(const std::string& container);
-    bool contains(const std::string& outer, const std::string& inner);
     void show_contents(const std::string& container);
-    bool container_reaction(const std::string& container, const std::string& tag,
-                            const std::string& default_message, bool& done);
-    bool remove_from_container(const std::string& thing);
     bool in_container(const std::string& obj);
     bool take_out_first(const std::string& obj);
-    std::string article_of(const std::string& obj);
     void verb_open(const std::vector<std::string>& objects);
     void verb_close(const std::vector<std::string>& objects);
     void verb_put(const std::vector<std::string>& objects);
@@ -384,8 +378,6 @@ public:
     void statement_close(const std::string& line, unsigned pos, std::string& return_value);
     void statement_add(const std::string& line, unsigned pos, std::string& return_value);
     void statement_remove(const std::string& line, unsigned pos, std::string& return_value);
-    void container_statement(const std::string& line, unsigned pos, std::string& return_value,
-                             const char* what);
 
     // commands/exits.cpp
     // is_script, when given, is set exactly when the result is an exit's script.
