@@ -56,6 +56,13 @@ template <class Record, std::size_t N>
 std::size_t find_record_position(const SharedList<Record, N>& records, const std::string& name,
                                  bool any_case)
 {
+    // A short list is read faster than its name key is made.
+    if (records.size() <= 16) {
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (is_named(records[i].name, name, any_case))
+                return i;
+        return std::string::npos;
+    }
     if (const std::vector<std::size_t>* at = record_positions(records, name)) {
         for (std::size_t i : *at)
             if (is_named(records[i].name, name, any_case))
