@@ -246,6 +246,12 @@ match_rv search(const std::string& input, unsigned i, const std::string& pattern
     return match_rv(true, acc);
 }
 
+void bind_match_variables(keth_implementation& engine, const std::vector<match_binding>& bindings)
+{
+    for (const match_binding& binding : bindings)
+        engine.set_svar(binding.var_name, binding.var_text);
+}
+
 }  // namespace
 
 match_rv match_command_at(const std::string& input, unsigned input_pos,
@@ -291,7 +297,7 @@ bool keth_implementation::try_block_commands(const std::string& command, const K
                 continue;
             if (!resolve_bindings(result.bindings, exact_names))
                 return false;
-            bind_match_variables(result.bindings);
+            bind_match_variables(*this, result.bindings);
             // The blank after the closing ">" separates the script from the pattern.
             if (size_t(tok_end) + 1 < line.size())
                 run_script(line.substr(tok_end + 1));
@@ -301,8 +307,3 @@ bool keth_implementation::try_block_commands(const std::string& command, const K
     return false;
 }
 
-void keth_implementation::bind_match_variables(const std::vector<match_binding>& bindings)
-{
-    for (const match_binding& binding : bindings)
-        set_svar(binding.var_name, binding.var_text);
-}

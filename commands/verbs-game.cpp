@@ -47,6 +47,20 @@ bool read_verb_line(const std::string& line, game_verb& verb)
     return true;
 }
 
+// A bare tag is no text to print: the object answers only with an action or a text. Quest 4
+// games write "properties <pull = It won't budge.>", so the text is trimmed.
+void run_game_verb(keth_implementation& engine, const std::string& obj, const std::string& action,
+                   const std::string& script)
+{
+    engine.set_svar("quest.lastobject", obj);
+    if (engine.try_obj_action(obj, action))
+        return;
+    std::string text;
+    if (engine.get_obj_property(obj, action, text) && !trim(text).empty())
+        return engine.gi->print_formatted(trim(text), true);
+    engine.run_script(script);
+}
+
 }  // namespace
 
 bool keth_implementation::try_game_verbs(const std::string& command, const KethBlock* block,
@@ -66,23 +80,10 @@ bool keth_implementation::try_game_verbs(const std::string& command, const KethB
                 continue;
             // Not in reach: the message is printed and the command counts as handled.
             if (resolve_bindings(result.bindings, exact_names))
-                run_game_verb(result.bindings.at(0).var_text, verb.action, verb.script);
+                run_game_verb(*this, result.bindings.at(0).var_text, verb.action, verb.script);
             return true;
         }
     }
     return false;
 }
 
-// A bare tag is no text to print: the object answers only with an action or a text. Quest 4
-// games write "properties <pull = It won't budge.>", so the text is trimmed.
-void keth_implementation::run_game_verb(const std::string& obj, const std::string& action,
-                                        const std::string& script)
-{
-    set_svar("quest.lastobject", obj);
-    if (try_obj_action(obj, action))
-        return;
-    std::string text;
-    if (get_obj_property(obj, action, text) && !trim(text).empty())
-        return gi->print_formatted(trim(text), true);
-    run_script(script);
-}

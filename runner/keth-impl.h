@@ -204,9 +204,6 @@ public:
     void statement_destroy(const std::string& line, unsigned pos, std::string& return_value);
     void statement_lock(const std::string& line, unsigned pos, std::string& return_value);
     void statement_unlock(const std::string& line, unsigned pos, std::string& return_value);
-    void change_exit_lock(const std::string& line, unsigned pos, bool lock);
-    // False when room has no place exit to destination.
-    bool change_place_lock(const std::string& room, const std::string& destination, bool lock);
 
     // script/statements-select.cpp
     void statement_select(const std::string& line, unsigned pos, std::string& return_value);
@@ -295,7 +292,6 @@ public:
     // part: the block's own lines, its library lines, or all of them.
     bool try_block_commands(const std::string& command, const KethBlock* block,
                             bool exact_names, BlockPart part = BlockPart::all);
-    void bind_match_variables(const std::vector<match_binding>& bindings);
 
     // commands/resolve.cpp
     std::string substitute_synonyms(const std::string& command);
@@ -333,8 +329,6 @@ public:
     // prints its eat text, or runs the verb's own script.
     bool try_game_verbs(const std::string& command, const KethBlock* block, bool exact_names,
                         BlockPart part = BlockPart::all);
-    void run_game_verb(const std::string& obj, const std::string& action,
-                       const std::string& script);
 
     // commands/verbs-objects.cpp
     bool run_pair_actions(const std::string& first, const std::string& second,

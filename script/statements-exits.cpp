@@ -10,30 +10,32 @@
 #include "script/line-pieces.h"
 #include "util/keth-util.h"
 
-void keth_implementation::statement_lock(const std::string& line, unsigned pos,
-                                         std::string& return_value)
-{
-    if (!gf.quest4())
-        return statement_unrecognized(line, pos, return_value);
-    change_exit_lock(line, pos, true);
-}
+namespace {
 
-void keth_implementation::statement_unlock(const std::string& line, unsigned pos,
-                                           std::string& return_value)
+// A place exit to destination: its lock is a pair of the room's run-time properties.
+bool change_place_lock(keth_implementation& engine, const std::string& room,
+                       const std::string& destination, bool lock)
 {
-    if (!gf.quest4())
-        return statement_unrecognized(line, pos, return_value);
-    change_exit_lock(line, pos, false);
+    for (const PlaceExit& place : engine.place_exits(room)) {
+        if (!iequals(place.room, destination))
+            continue;
+        engine.set_obj_property(room, (lock ? "" : "not ") + place_lock_key(place.room, true));
+        engine.set_obj_property(room, (lock ? "not " : "") + place_lock_key(place.room, false));
+        return true;
+    }
+    return false;
 }
 
 // "lock <room; direction>" and "unlock <room; direction | destination>". The lock state is
 // an exit record, so undo and saved games keep it with the rest of the state.
-void keth_implementation::change_exit_lock(const std::string& line, unsigned pos, bool lock)
+void change_exit_lock(keth_implementation& engine, const std::string& line, unsigned pos,
+                      bool lock)
 {
+    KethInterface* gi = engine.gi;
     const std::string tok = next_after(line, pos);
     if (!is_param(tok))
         return report(gi, "Expected param after ", lock ? "lock" : "unlock", " in ", line);
-    const std::vector<std::string> pieces = split_param(eval_param(tok));
+    const std::vector<std::string> pieces = split_param(engine.eval_param(tok));
     if (pieces.size() != 2)
         return report(gi, "Expected 2 elements in param in ", line);
     const std::string& room = pieces[0];
@@ -42,15 +44,16 @@ void keth_implementation::change_exit_lock(const std::string& line, unsigned pos
         direction = pieces[1];
     } else {
         for (std::string_view name : direction_names) {
-            const ExitFound exit = find_exit(room, std::string(name));
+            const ExitFound exit = engine.find_exit(room, std::string(name));
             if (!exit.is_script && exit.destination == pieces[1]) {
                 direction = name;
                 break;
             }
         }
     }
-    const ExitFound exit = direction.empty() ? ExitFound() : find_exit(room, direction);
-    if ((exit.destination.empty() || exit.is_script) && change_place_lock(room, pieces[1], lock))
+    const ExitFound exit = direction.empty() ? ExitFound() : engine.find_exit(room, direction);
+    if ((exit.destination.empty() || exit.is_script) &&
+        change_place_lock(engine, room, pieces[1], lock))
         return;
     if (exit.destination.empty() || exit.is_script)
         return report(gi, "No exit to ", lock ? "lock" : "unlock", " in ", line);
@@ -60,21 +63,25 @@ void keth_implementation::change_exit_lock(const std::string& line, unsigned pos
                          exit.destination;
     if (!exit.message.empty())
         record += ";" + exit.message;
-    set_exit_record(room, direction, record + ">");
+    engine.set_exit_record(room, direction, record + ">");
 }
 
-// A place exit to destination: its lock is a pair of the room's run-time properties.
-bool keth_implementation::change_place_lock(const std::string& room,
-                                            const std::string& destination, bool lock)
+}  // namespace
+
+void keth_implementation::statement_lock(const std::string& line, unsigned pos,
+                                         std::string& return_value)
 {
-    for (const PlaceExit& place : place_exits(room)) {
-        if (!iequals(place.room, destination))
-            continue;
-        set_obj_property(room, (lock ? "" : "not ") + place_lock_key(place.room, true));
-        set_obj_property(room, (lock ? "not " : "") + place_lock_key(place.room, false));
-        return true;
-    }
-    return false;
+    if (!gf.quest4())
+        return statement_unrecognized(line, pos, return_value);
+    change_exit_lock(*this, line, pos, true);
+}
+
+void keth_implementation::statement_unlock(const std::string& line, unsigned pos,
+                                           std::string& return_value)
+{
+    if (!gf.quest4())
+        return statement_unrecognized(line, pos, return_value);
+    change_exit_lock(*this, line, pos, false);
 }
 
 // "destroy exit <room; direction>": the direction leads nowhere from then on.
