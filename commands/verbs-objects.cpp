@@ -13,32 +13,52 @@ std::string property_or_it(keth_implementation& engine, const std::string& obj,
     return engine.get_obj_property(obj, prop, value) ? value : "it";
 }
 
-}  // namespace
-
 // Giving and using one thing on another share one chain: the receiver's reaction to this
 // very thing wins over the thing's reaction to this receiver, and both over the catch-all
 // "anything" actions, which learn the other object's name through the variable.
-bool keth_implementation::run_pair_actions(const std::string& first, const std::string& second,
-                                           const std::string& verb, const std::string& link,
-                                           const std::string& variable)
+bool run_pair_actions(keth_implementation& engine, const std::string& first,
+                      const std::string& second, const std::string& verb,
+                      const std::string& link, const std::string& variable)
 {
     const std::string linked = verb + " " + link;
-    if (try_obj_action(second, verb + " " + first) ||
-        try_obj_action(first, linked + " " + second))
+    if (engine.try_obj_action(second, verb + " " + first) ||
+        engine.try_obj_action(first, linked + " " + second))
         return true;
     std::string script;
-    if (get_obj_action(second, verb + " anything", script)) {
-        set_svar(variable, first);
-        run_obj_action(second, script);
+    if (engine.get_obj_action(second, verb + " anything", script)) {
+        engine.set_svar(variable, first);
+        engine.run_obj_action(second, script);
         return true;
     }
-    if (get_obj_action(first, linked + " anything", script)) {
-        set_svar(variable, second);
-        run_obj_action(first, script);
+    if (engine.get_obj_action(first, linked + " anything", script)) {
+        engine.set_svar(variable, second);
+        engine.run_obj_action(first, script);
         return true;
     }
     return false;
 }
+
+// A "drop" line of the object's block; tok_end is the end of its keyword.
+void drop_by_line(keth_implementation& engine, const std::string& obj, const std::string& line,
+                  unsigned tok_end)
+{
+    unsigned tok_start = tok_end;
+    const unsigned script_start = tok_end;
+    std::string where = next_token(line, tok_start, tok_end);
+    if (where != "everywhere" && where != "nowhere") {
+        engine.run_obj_action(obj, trim(line.substr(script_start)));
+        return;
+    }
+    std::string message = next_token(line, tok_start, tok_end);
+    if (where == "everywhere")
+        engine.move(obj, engine.state.location);
+    if (is_param(message))
+        engine.print_eval(param_contents(message));
+    else
+        report(engine.gi, "Expected param after drop ", where, " in ", line);
+}
+
+}  // namespace
 
 void keth_implementation::verb_give(const std::vector<std::string>& objects)
 {
@@ -48,7 +68,7 @@ void keth_implementation::verb_give(const std::vector<std::string>& objects)
         display_error("noitem", first);
         return;
     }
-    if (run_pair_actions(first, second, "give", "to", "quest.give.object.name"))
+    if (run_pair_actions(*this, first, second, "give", "to", "quest.give.object.name"))
         return;
     set_svar("quest.error.gender", property_or_it(*this, second, "gender"));
     set_svar("quest.error.article", property_or_it(*this, first, "article"));
@@ -66,7 +86,7 @@ void keth_implementation::verb_use_on(const std::vector<std::string>& objects)
     }
     // Quest's games read the other object's name from quest.use.object.name.
     const char* variable = settings.quest_rules ? "quest.use.object.name" : "quest.use.object";
-    if (!run_pair_actions(first, second, "use", "on", variable))
+    if (!run_pair_actions(*this, first, second, "use", "on", variable))
         display_error("defaultuse", "");
 }
 
@@ -121,7 +141,7 @@ void keth_implementation::verb_drop(const std::vector<std::string>& objects)
             unsigned tok_start = 0;
             unsigned tok_end = 0;
             if (first_token(line, tok_start, tok_end) == "drop") {
-                drop_by_line(obj, line, tok_end);
+                drop_by_line(*this, obj, line, tok_end);
                 return;
             }
         }
@@ -130,22 +150,3 @@ void keth_implementation::verb_drop(const std::vector<std::string>& objects)
     display_error("defaultdrop", obj);
 }
 
-// A "drop" line of the object's block; tok_end is the end of its keyword.
-void keth_implementation::drop_by_line(const std::string& obj, const std::string& line,
-                                       unsigned tok_end)
-{
-    unsigned tok_start = tok_end;
-    const unsigned script_start = tok_end;
-    std::string where = next_token(line, tok_start, tok_end);
-    if (where != "everywhere" && where != "nowhere") {
-        run_obj_action(obj, trim(line.substr(script_start)));
-        return;
-    }
-    std::string message = next_token(line, tok_start, tok_end);
-    if (where == "everywhere")
-        move(obj, state.location);
-    if (is_param(message))
-        print_eval(param_contents(message));
-    else
-        report(gi, "Expected param after drop ", where, " in ", line);
-}

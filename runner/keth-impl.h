@@ -215,7 +215,6 @@ public:
     void statement_set(const std::string& line, unsigned pos, std::string& return_value);
     void statement_setstring(const std::string& line, unsigned pos, std::string& return_value);
     void statement_setvar(const std::string& line, unsigned pos, std::string& return_value);
-    int numeric_value(const std::string& text);
 
     // script/conditions.cpp
     bool eval_conds(const std::string& text);
@@ -331,15 +330,11 @@ public:
                         BlockPart part = BlockPart::all);
 
     // commands/verbs-objects.cpp
-    bool run_pair_actions(const std::string& first, const std::string& second,
-                          const std::string& verb, const std::string& link,
-                          const std::string& variable);
     void verb_give(const std::vector<std::string>& objects);
     void verb_use_on(const std::vector<std::string>& objects);
     void verb_use(const std::vector<std::string>& objects);
     void verb_take(const std::vector<std::string>& objects);
     void verb_drop(const std::vector<std::string>& objects);
-    void drop_by_line(const std::string& obj, const std::string& line, unsigned tok_end);
 
     // commands/verbs-info.cpp
     void verb_inventory(const std::vector<std::string>& objects);

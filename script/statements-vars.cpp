@@ -73,6 +73,16 @@ std::optional<semicolon_split> assignment_operands(keth_implementation& engine,
     return split_semicolon(engine.eval_param(tok));
 }
 
+// A number for set numeric: Quest 4 games take whole arithmetic, older ones one operator.
+int numeric_value(keth_implementation& engine, const std::string& text)
+{
+    if (engine.gf.quest4()) {
+        if (const std::optional<double> value = eval_arithmetic(text))
+            return number_to_int(*value);
+    }
+    return eval_int(text, engine.settings.quest_rules);
+}
+
 }  // namespace
 
 void keth_implementation::statement_inc(const std::string& line, unsigned pos, std::string&)
@@ -122,17 +132,7 @@ void keth_implementation::statement_set(const std::string& line, unsigned pos, s
     if (kind == var_kind::String)
         set_svar(split->left, strip_brackets(split->right));
     else
-        set_ivar(split->left, numeric_value(split->right));
-}
-
-// Quest 4 reads whole expressions, "(%a% + 1) * 2"; older games one operator at most.
-int keth_implementation::numeric_value(const std::string& text)
-{
-    if (gf.quest4()) {
-        if (const std::optional<double> value = eval_arithmetic(text))
-            return number_to_int(*value);
-    }
-    return eval_int(text, settings.quest_rules);
+        set_ivar(split->left, numeric_value(*this, split->right));
 }
 
 void keth_implementation::statement_setstring(const std::string& line, unsigned pos,
