@@ -108,17 +108,6 @@ public:
     // steps belong to the game that was replaced.
     bool turn_replaced = false;
 
-    // runner/turn.cpp
-    // Runs the block's lines led by keyword ("beforeturn", "afterturn"); true when one of
-    // them said "override".
-    bool run_turn_lines(const std::string& kind, const std::string& name,
-                        const std::string& keyword);
-    void run_turn_scripts(const std::string& keyword);
-
-    // runner/timers.cpp
-    // Runs the first "action" line of the timer's block, if it has one.
-    void fire_timer(const std::string& name);
-
     // state/objects.cpp
     bool get_obj_property(const std::string& obj, const std::string& prop, std::string& value);
     bool has_obj_property(const std::string& obj, const std::string& prop);

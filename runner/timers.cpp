@@ -11,6 +11,24 @@
 #include "util/keth-error.h"
 #include "util/keth-util.h"
 
+namespace {
+
+// Runs the first "action" line of the timer's block, if it has one.
+void fire_timer(keth_implementation& engine, const std::string& name)
+{
+    const KethBlock* block = engine.gf.find_by_name("timer", name);
+    if (!block)
+        return;
+    for (const std::string& line : block->lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        if (first_token(line, tok_start, tok_end) == "action")
+            return engine.run_script(line.substr(tok_end));
+    }
+}
+
+}  // namespace
+
 void keth_implementation::tick_timers()
 {
     front_end_call call(*this, "tick");
@@ -35,7 +53,7 @@ void keth_implementation::tick_timers()
         // stays stopped, or it would fail again on every tick and hold back those after it.
         const std::string name = timer.name;
         KethState before = state;
-        const std::optional<std::string> error = game_error_of([&] { fire_timer(name); });
+        const std::optional<std::string> error = game_error_of([&] { fire_timer(*this, name); });
         if (error) {
             state = std::move(before);
             state.timers[ix].is_running = false;
@@ -44,17 +62,4 @@ void keth_implementation::tick_timers()
         }
     }
     gi->transcript.flush();
-}
-
-void keth_implementation::fire_timer(const std::string& name)
-{
-    const KethBlock* block = gf.find_by_name("timer", name);
-    if (!block)
-        return;
-    for (const std::string& line : block->lines) {
-        unsigned tok_start = 0;
-        unsigned tok_end = 0;
-        if (first_token(line, tok_start, tok_end) == "action")
-            return run_script(line.substr(tok_end));
-    }
 }

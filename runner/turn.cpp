@@ -20,6 +20,39 @@ struct TranscriptFlush {
     ~TranscriptFlush() { gi->transcript.flush(); }
 };
 
+// Runs the block's lines led by keyword ("beforeturn", "afterturn"); true when one of
+// them said "override".
+bool run_turn_lines(keth_implementation& engine, const std::string& kind,
+                    const std::string& name, const std::string& keyword)
+{
+    const KethBlock* block = engine.gf.find_by_name(kind, name);
+    if (!block) {
+        trace("Unable to find block ", name, ".\n");
+        return false;
+    }
+    bool override_game = false;
+    for (const std::string& line : block->lines) {
+        unsigned tok_start = 0;
+        unsigned tok_end = 0;
+        if (first_token(line, tok_start, tok_end) != keyword)
+            continue;
+        unsigned script_start = tok_end;
+        if (next_token(line, tok_start, tok_end) == "override") {
+            override_game = true;
+            script_start = tok_end;
+        }
+        engine.run_script(line.substr(script_start));
+    }
+    return override_game;
+}
+
+void run_turn_scripts(keth_implementation& engine, const std::string& keyword)
+{
+    // The room is looked up now: after a move, the after-turn lines are the new room's.
+    if (!run_turn_lines(engine, "room", engine.state.location, keyword))
+        run_turn_lines(engine, "game", "game", keyword);
+}
+
 }  // namespace
 
 void keth_implementation::run_command(const std::string& line)
@@ -50,13 +83,13 @@ void keth_implementation::run_command(const std::string& line)
         set_svar("quest.command", command);
         dont_process = false;
         turn_replaced = false;
-        run_turn_scripts("beforeturn");
+        run_turn_scripts(*this, "beforeturn");
         if (!dont_process && !interpret_command(command, false, false) &&
             !try_player_command(line))
             display_error("badcommand", "");
         if (turn_replaced)
             return;
-        run_turn_scripts("afterturn");
+        run_turn_scripts(*this, "afterturn");
     });
     if (error) {
         state = std::move(before);
@@ -66,35 +99,4 @@ void keth_implementation::run_command(const std::string& line)
     // A restore or restart began the undo history afresh.
     if (state.running && !turn_replaced)
         undo_buffer.push(state);
-}
-
-void keth_implementation::run_turn_scripts(const std::string& keyword)
-{
-    // The room is looked up now: after a move, the after-turn lines are the new room's.
-    if (!run_turn_lines("room", state.location, keyword))
-        run_turn_lines("game", "game", keyword);
-}
-
-bool keth_implementation::run_turn_lines(const std::string& kind, const std::string& name,
-                                         const std::string& keyword)
-{
-    const KethBlock* block = gf.find_by_name(kind, name);
-    if (!block) {
-        trace("Unable to find block ", name, ".\n");
-        return false;
-    }
-    bool override_game = false;
-    for (const std::string& line : block->lines) {
-        unsigned tok_start = 0;
-        unsigned tok_end = 0;
-        if (first_token(line, tok_start, tok_end) != keyword)
-            continue;
-        unsigned script_start = tok_end;
-        if (next_token(line, tok_start, tok_end) == "override") {
-            override_game = true;
-            script_start = tok_end;
-        }
-        run_script(line.substr(script_start));
-    }
-    return override_game;
 }
