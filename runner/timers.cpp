@@ -41,7 +41,7 @@ void keth_implementation::tick_timers()
             continue;
         TimerRecord& timer = state.timers[ix];
         // Quest's interval is the number of ticks from one run to the next, and the timer
-        // keeps running; the specified timer waits one tick more and runs once.
+        // keeps running; Keth's own timer waits one tick more and runs once.
         if (timer.timeleft > (settings.quest_rules ? 1u : 0u)) {
             --timer.timeleft;
             continue;

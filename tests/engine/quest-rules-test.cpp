@@ -13,7 +13,7 @@ struct RulesCase {
     const char* game_lines;  // extra lines of the game block
     const char* blocks;      // the room "room" and whatever else the case needs
     std::vector<const char*> commands;
-    const char* specified;  // what the player reads, from the start on, under each rule set
+    const char* keth_rules;  // what the player reads, from the start on, under each rule set
     const char* quest;
 };
 
@@ -306,7 +306,7 @@ class QuestRules : public ::testing::TestWithParam<RulesCase> {};
 TEST_P(QuestRules, EachRuleSetPlaysItsOwnWay)
 {
     const RulesCase& c = GetParam();
-    EXPECT_EQ(play(c, false), c.specified);
+    EXPECT_EQ(play(c, false), c.keth_rules);
     EXPECT_EQ(play(c, true), c.quest);
 }
 
