@@ -9,6 +9,13 @@ define game <The Keeper's Lamp>
     game info <A short demonstration adventure for Keth.>
     start <boathouse>
     startscript msg <|iA storm is coming in from the sea, and the beacon is dark.|xi>
+    ' Every room is described the same way by Keth's rules and by Quest's.
+    description {
+        msg <You are in #quest.formatroom#>
+        if ( #quest.formatobjects# <> ) then msg <There is #quest.formatobjects# here.>
+        if ( #quest.doorways.dirs# <> ) then msg <You can go #quest.doorways.dirs#.>
+        if ( #quest.lookdesc# <> ) then msg <|b#quest.lookdesc#|xb>
+    }
     command <score> msg <You have earned %score% of 3 points.>
     command <light beacon; light the beacon; light lamp; light the lamp> {
         if here <beacon> then {
@@ -31,7 +38,8 @@ define variable <score>
 end define
 
 define timer <storm>
-    interval <30>
+    ' Rings on the same line of a three-ticks-a-line transcript by either rule set.
+    interval <32>
     enabled
     action {
         msg <The rain comes down harder as the storm draws closer.>
