@@ -31,6 +31,36 @@ std::string join_from(const std::vector<std::string>& pieces, std::size_t first)
     return text;
 }
 
+// "go to" takes the place by its room's name or displayed name, with or without its prefix.
+// True whenever the command has the form "go to <place>".
+bool try_place(keth_implementation& engine, const std::string& command)
+{
+    constexpr std::string_view lead = "go to ";
+    if (command.size() <= lead.size() || command.compare(0, lead.size(), lead) != 0)
+        return false;
+    const std::string wanted = trim(command.substr(lead.size()));
+    for (const PlaceExit& place : engine.place_exits(engine.state.location)) {
+        const std::string shown = engine.displayed_name(place.room);
+        const std::string& prefix = place.prefix;
+        bool named = iequals(wanted, place.room) || iequals(wanted, shown) ||
+                     (!prefix.empty() && (iequals(wanted, prefix + " " + place.room) ||
+                                          iequals(wanted, prefix + " " + shown)));
+        if (!named)
+            continue;
+        if (place.locked && place.message.empty())
+            engine.display_error("locked", "");
+        else if (place.locked)
+            engine.print_eval(place.message);
+        else if (place.script.empty())
+            engine.goto_room(place.room);
+        else
+            engine.run_obj_action(engine.state.location, place.script);
+        return true;
+    }
+    engine.display_error("badplace", "");
+    return true;
+}
+
 }  // namespace
 
 std::string place_lock_key(const std::string& room, bool locked)
@@ -102,35 +132,6 @@ std::string keth_implementation::place_display(const PlaceExit& place)
 {
     std::string name = "|b" + displayed_name(place.room) + "|xb";
     return place.prefix.empty() ? name : place.prefix + " " + name;
-}
-
-// "go to" takes the place by its room's name or displayed name, with or without its prefix.
-bool keth_implementation::try_place(const std::string& command)
-{
-    constexpr std::string_view lead = "go to ";
-    if (command.size() <= lead.size() || command.compare(0, lead.size(), lead) != 0)
-        return false;
-    const std::string wanted = trim(command.substr(lead.size()));
-    for (const PlaceExit& place : place_exits(state.location)) {
-        const std::string shown = displayed_name(place.room);
-        const std::string& prefix = place.prefix;
-        bool named = iequals(wanted, place.room) || iequals(wanted, shown) ||
-                     (!prefix.empty() && (iequals(wanted, prefix + " " + place.room) ||
-                                          iequals(wanted, prefix + " " + shown)));
-        if (!named)
-            continue;
-        if (place.locked && place.message.empty())
-            display_error("locked", "");
-        else if (place.locked)
-            print_eval(place.message);
-        else if (place.script.empty())
-            goto_room(place.room);
-        else
-            run_obj_action(state.location, place.script);
-        return true;
-    }
-    display_error("badplace", "");
-    return true;
 }
 
 std::string keth_implementation::exit_destination(const std::string& room,
@@ -221,7 +222,7 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
 
 bool keth_implementation::try_movement(const std::string& command)
 {
-    if (try_place(command))
+    if (try_place(*this, command))
         return true;
     for (std::size_t ix = 0; ix < direction_names.size(); ++ix) {
         const std::string name(direction_names[ix]);

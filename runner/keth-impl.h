@@ -369,8 +369,6 @@ public:
     std::vector<PlaceExit> place_exits(const std::string& room);
     // A place as the room's list of places shows it.
     std::string place_display(const PlaceExit& place);
-    // "go to <place>": true whenever the command has that form.
-    bool try_place(const std::string& command);
 
     // commands/describe.cpp
     void set_room_vars();
