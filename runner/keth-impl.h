@@ -81,9 +81,6 @@ public:
     // Loads the file and starts its game, throwing the error that stops it; set_game
     // records the outcome.
     void start_game(const std::string& filename);
-    // One line of the game block read at start: colours, font, version, game type, start room.
-    void apply_game_setting(const std::string& line);
-    void run_start_script(const KethBlock& game);
     // From the initial state on, as set_game starts a loaded game: intro, start script, room.
     void play_from_start();
     // The game file as the front end named it, and the state its game starts from.

@@ -53,70 +53,8 @@ void tell_missing_libraries(keth_implementation& engine)
     }
 }
 
-}  // namespace
-
-void keth_implementation::set_game(const std::string& filename)
-{
-    front_end_call call(*this, "start");
-    trace("set_game (...)\n");
-    start_outcome_ = KethStartOutcome();
-    const std::optional<std::string> error = game_error_of([&] { start_game(filename); });
-    if (error) {
-        trace(*error, "\n");
-        gi->debug_print(*error);
-        start_outcome_.error = *error;
-        // A game that did not start takes no turns: commands are only echoed.
-        state.running = false;
-    } else if (gf.blocks.empty()) {
-        // Also an empty or unreadable file: the front end that read it knows which.
-        start_outcome_.error = "it holds no game definitions";
-        return;
-    }
-    trace("s_g: done with set_game (...)\n\n");
-}
-
-void keth_implementation::start_game(const std::string& filename)
-{
-    gf = load_game_file(gi, filename, settings.library_path, settings.quest_rules);
-    if (gf.blocks.empty())
-        return;
-    // The block lookups below take a game block for granted.
-    if (gf.block_count("game") == 0)
-        throw KethError("Error: no game block found");
-    game_file = filename;
-    initial_state = KethState(gi, gf);
-    if (!settings.transcript_file.empty())
-        open_transcript(settings.transcript_file);
-    tell_missing_libraries(*this);
-    play_from_start();
-    start_outcome_.started = true;
-}
-
-void keth_implementation::play_from_start()
-{
-    state = initial_state;
-    state.running = true;
-    undo_buffer = LimitStack<KethState>(20);
-    const KethBlock& game = gf.block("game", 0);
-    for (const std::string& line : game.lines)
-        apply_game_setting(line);
-    run_script("displaytext <intro>");
-    run_start_script(game);
-    set_room_vars();
-    set_object_vars();
-    set_doorway_vars();
-    set_lookdesc_var();
-    if (gf.quest4() && gf.asl_version < visited_after_description_version)
-        mark_once(state.location, "visited");
-    describe_room();
-    // Quest enters the start room as it enters every later one.
-    if (settings.quest_rules)
-        run_room_script(state.location);
-    if (gf.asl_version >= visited_after_description_version)
-        mark_once(state.location, "visited");
-}
-
-void keth_implementation::apply_game_setting(const std::string& line)
+// One line of the game block read at start: colours, font, version, game type, start room.
+void apply_game_setting(keth_implementation& engine, const std::string& line)
 {
     struct Setting {
         const char* word;  // the font settings follow "default"
@@ -163,7 +101,7 @@ void keth_implementation::apply_game_setting(const std::string& line)
         if (kind == "multiplayer")
             throw KethError("Error: keth is single player only.");
         if (kind != "singleplayer")
-            report(gi, "Unexpected game type ", line);
+            report(engine.gi, "Unexpected game type ", line);
         return;
     }
     if (word == "default") {
@@ -178,26 +116,90 @@ void keth_implementation::apply_game_setting(const std::string& line)
             continue;
         std::string tok = next_token(line, tok_start, tok_end);
         // Quest 4 games also write "start room <hall>" (convTest.asl in the corpus).
-        if (tok == "room" && word == "start" && gf.quest4())
+        if (tok == "room" && word == "start" && engine.gf.quest4())
             tok = next_token(line, tok_start, tok_end);
         if (is_param(tok))
-            setting.apply(*this, param_contents(tok));
+            setting.apply(engine, param_contents(tok));
         else if (!setting.what)
-            report(gi, "Version ", line, " has invalid version ", tok);
+            report(engine.gi, "Version ", line, " has invalid version ", tok);
         else
-            report(gi, nonparam(setting.what, line));
+            report(engine.gi, nonparam(setting.what, line));
         return;
     }
 }
 
-void keth_implementation::run_start_script(const KethBlock& game)
+void run_start_script(keth_implementation& engine, const KethBlock& game)
 {
     // Every library's start script comes first, in the order the libraries were included,
     // so that the game's own script finds what they set up.
     for (std::size_t i = game.own_end(); i < game.lines.size(); ++i)
-        run_start_line(*this, game.lines[i]);
+        run_start_line(engine, game.lines[i]);
     for (std::size_t i = 0; i < game.own_end(); ++i) {
-        if (run_start_line(*this, game.lines[i]))
+        if (run_start_line(engine, game.lines[i]))
             return;
     }
 }
+
+}  // namespace
+
+void keth_implementation::set_game(const std::string& filename)
+{
+    front_end_call call(*this, "start");
+    trace("set_game (...)\n");
+    start_outcome_ = KethStartOutcome();
+    const std::optional<std::string> error = game_error_of([&] { start_game(filename); });
+    if (error) {
+        trace(*error, "\n");
+        gi->debug_print(*error);
+        start_outcome_.error = *error;
+        // A game that did not start takes no turns: commands are only echoed.
+        state.running = false;
+    } else if (gf.blocks.empty()) {
+        // Also an empty or unreadable file: the front end that read it knows which.
+        start_outcome_.error = "it holds no game definitions";
+        return;
+    }
+    trace("s_g: done with set_game (...)\n\n");
+}
+
+void keth_implementation::start_game(const std::string& filename)
+{
+    gf = load_game_file(gi, filename, settings.library_path, settings.quest_rules);
+    if (gf.blocks.empty())
+        return;
+    // The block lookups below take a game block for granted.
+    if (gf.block_count("game") == 0)
+        throw KethError("Error: no game block found");
+    game_file = filename;
+    initial_state = KethState(gi, gf);
+    if (!settings.transcript_file.empty())
+        open_transcript(settings.transcript_file);
+    tell_missing_libraries(*this);
+    play_from_start();
+    start_outcome_.started = true;
+}
+
+void keth_implementation::play_from_start()
+{
+    state = initial_state;
+    state.running = true;
+    undo_buffer = LimitStack<KethState>(20);
+    const KethBlock& game = gf.block("game", 0);
+    for (const std::string& line : game.lines)
+        apply_game_setting(*this, line);
+    run_script("displaytext <intro>");
+    run_start_script(*this, game);
+    set_room_vars();
+    set_object_vars();
+    set_doorway_vars();
+    set_lookdesc_var();
+    if (gf.quest4() && gf.asl_version < visited_after_description_version)
+        mark_once(state.location, "visited");
+    describe_room();
+    // Quest enters the start room as it enters every later one.
+    if (settings.quest_rules)
+        run_room_script(state.location);
+    if (gf.asl_version >= visited_after_description_version)
+        mark_once(state.location, "visited");
+}
+
