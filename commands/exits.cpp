@@ -204,8 +204,8 @@ void keth_implementation::set_exit_record(const std::string& room, const std::st
         const ExitRecord& exit = std::as_const(state.exits)[ix];
         unsigned ts = 0;
         unsigned te = 0;
-        if (!is_named(exit.src, room, settings.quest_rules) || first_token(exit.dest, ts, te) != "exit" ||
-            next_token(exit.dest, ts, te) != direction)
+        if (!is_named(exit.src, room, settings.quest_rules) ||
+            first_token(exit.dest, ts, te) != "exit" || next_token(exit.dest, ts, te) != direction)
             continue;
         if (!state.reserve_bytes(line.size(), exit.dest.size()))
             return report(gi, "No room left for game data, not changing the exit ", direction,
