@@ -7,6 +7,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "util/keth-util.h"
 
 front_end_call::front_end_call(keth_implementation& engine, const char* what) : engine_(engine)
@@ -53,8 +54,8 @@ bool keth_implementation::statement_allowed()
         return false;
     }
     if (statement_budget > 0 && --statement_budget == 0) {
-        gi->debug_print("Over " + std::to_string(statement_limit) + " statements in one " +
-                        call_kind + ", abandoning the rest of it");
+        report(gi, "Over ", statement_limit, " statements in one ", call_kind,
+               ", abandoning the rest of it");
         return false;
     }
     return true;

@@ -150,7 +150,7 @@ void keth_implementation::set_game(const std::string& filename)
     const std::optional<std::string> error = game_error_of([&] { start_game(filename); });
     if (error) {
         trace(*error, "\n");
-        gi->debug_print(*error);
+        report(gi, *error);
         start_outcome_.error = *error;
         // A game that did not start takes no turns: commands are only echoed.
         state.running = false;

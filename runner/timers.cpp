@@ -7,6 +7,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/call-bound.h"
 #include "util/keth-error.h"
 #include "util/keth-util.h"
@@ -57,7 +58,7 @@ void keth_implementation::tick_timers()
         if (error) {
             state = std::move(before);
             state.timers[ix].is_running = false;
-            gi->debug_print(*error);
+            report(gi, *error);
             return;
         }
     }

@@ -6,6 +6,7 @@
 #include "runner/keth-impl.h"
 
 #include "interface/keth-interface.h"
+#include "interface/report.h"
 #include "runner/call-bound.h"
 #include "state/state-io.h"
 #include "util/keth-error.h"
@@ -93,7 +94,7 @@ void keth_implementation::run_command(const std::string& line)
     });
     if (error) {
         state = std::move(before);
-        gi->debug_print(*error);
+        report(gi, *error);
         return;
     }
     // A restore or restart began the undo history afresh.
