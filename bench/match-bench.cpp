@@ -8,6 +8,7 @@
 #include "commands/match.h"
 #include "commands/resolve.h"
 #include "gamefile/readfile.h"
+#include "bench/silent-interface.h"
 #include "interface/keth-interface.h"
 #include "runner/keth-impl.h"
 
@@ -51,22 +52,6 @@ bool naive_match(const std::string& in, size_t i, const std::string& pat, size_t
         return after == pat.size();
     }
 }
-
-// Serves one game from memory and swallows everything the engine says.
-class SilentInterface : public KethInterface {
-public:
-    std::string game;
-    int print_normal(const std::string&) override { return 0; }
-    int print_newline() override { return 0; }
-    std::string get_file(const std::string&) override { return game; }
-    void debug_print(const std::string&) override {}
-    int set_foreground(const std::string&) override { return 0; }
-    int set_background(const std::string&) override { return 0; }
-    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
-    {
-        return 0;
-    }
-};
 
 std::string repeated(const std::string& piece, int times)
 {

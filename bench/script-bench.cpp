@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamefile/readfile.h"
+#include "bench/silent-interface.h"
 #include "interface/keth-interface.h"
 #include "runner/keth-impl.h"
 #include "util/trace.h"
@@ -19,24 +20,6 @@
 namespace {
 
 constexpr int statements_per_pass = 4;
-
-// Swallows all output; the benchmark measures the interpreter, not a terminal.
-class NullInterface : public KethInterface {
-public:
-    std::string game;
-    long long diagnostics = 0;
-
-    int print_normal(const std::string&) override { return 0; }
-    int print_newline() override { return 0; }
-    std::string get_file(const std::string&) override { return game; }
-    void debug_print(const std::string&) override { ++diagnostics; }
-    int set_foreground(const std::string&) override { return 0; }
-    int set_background(const std::string&) override { return 0; }
-    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
-    {
-        return 0;
-    }
-};
 
 std::string loop_statement(long passes)
 {
@@ -80,7 +63,7 @@ int main(int argc, char** argv)
         passes = 250000;
     set_trace_stream(nullptr);
 
-    NullInterface gi;
+    SilentInterface gi;
     gi.game = bench_game(passes);
     keth_implementation engine(&gi);
     if (by_command) {

@@ -17,27 +17,12 @@
 #include <utility>
 #include <vector>
 
+#include "bench/silent-interface.h"
 #include "interface/keth-interface.h"
 #include "runner/keth-impl.h"
 #include "util/trace.h"
 
 namespace {
-
-class NullInterface : public KethInterface {
-public:
-    std::string game;
-
-    int print_normal(const std::string&) override { return 0; }
-    int print_newline() override { return 0; }
-    std::string get_file(const std::string&) override { return game; }
-    void debug_print(const std::string&) override {}
-    int set_foreground(const std::string&) override { return 0; }
-    int set_background(const std::string&) override { return 0; }
-    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
-    {
-        return 0;
-    }
-};
 
 constexpr int rooms = 100;
 constexpr int objects = 2000;
@@ -191,7 +176,7 @@ int main(int argc, char** argv)
     }
     set_trace_stream(nullptr);
 
-    NullInterface gi;
+    SilentInterface gi;
     gi.game = make_game();
     keth_implementation engine(&gi);
     engine.undo_buffer = LimitStack<KethState>(capacity);
