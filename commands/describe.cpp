@@ -38,7 +38,7 @@ std::string quest_room_line(const std::string& indescription, bool has_indescrip
     if (lead_in.empty() || lead_in.back() != ':')
         return indescription;
     lead_in.pop_back();
-    // A lone ":" (Spectrum's rooms) leads in to nothing but the name.
+    // A lone ":" (the rooms of the corpus's treasure hunt game) leads in to nothing but the name.
     return (lead_in.empty() ? "" : lead_in + " ") + room + ".";
 }
 

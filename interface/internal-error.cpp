@@ -1,7 +1,6 @@
 // internal-error.cpp: how a front end ends on a fault of the interpreter itself.
 #include "interface/internal-error.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -9,7 +8,6 @@
 
 void internal_error(int fd, const char* program, const char* what)
 {
-    std::fflush(stdout);
     const std::string line = std::string(program) + ": internal error: " + what + "\n";
     std::size_t done = 0;
     while (done < line.size()) {

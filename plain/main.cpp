@@ -275,6 +275,8 @@ int main(int argc, char** argv)
         }
         play(*runner, gi, input, opts.ticks_per_line);
     } catch (const std::exception& e) {
+        // The story so far stays before the report.
+        std::fflush(stdout);
         internal_error(STDERR_FILENO, "keth-plain", e.what());
     }
     flush_output();
