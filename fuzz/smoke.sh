@@ -8,9 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 total=${1:-60}
 
-cmake -S "$root" -B "$build" -G Ninja -DKETH_FUZZ=ON -DKETH_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
-    >/dev/null || exit 1
-cmake --build "$build" -j8 >/dev/null || { cmake --build "$build" -j1; exit 1; }
+bash "$root/fuzz/build.sh" "$build" || exit 1
 
 targets=()
 for src in "$root"/fuzz/*_fuzzer.cpp; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # test.sh: sets up, builds and runs every test: unit and engine tests (plain, optimised for
 # release and with sanitizers; the fuzz regression inputs among them), the transcripts, the
-# corpus games and the terminal test of keth. The random fuzz run, fuzz/smoke.sh, stays out
+# corpus games, the terminal test of keth, and the libFuzzer build of the fuzz targets on their
+# kept inputs (fuzz/replay.sh). The random fuzz run, fuzz/smoke.sh, stays out
 # of this pass or fail: its fresh findings must not fail a change unrelated to them.
 # The corpus is ../shared/corpus beside the repository, or KETH_CORPUS; without one its
 # steps are reported as skipped.
@@ -64,6 +65,9 @@ if step "sanitizer build" bash scripts/build.sh "$asan" -DKETH_SANITIZE=ON; then
     step "corpus games by Quest's rules, sanitizers" \
         bash tests/e2e/corpus-play.sh --quest-rules "$asan/keth-plain"
 fi
+
+# The fuzz targets as libFuzzer links them (clang), on the inputs kept from earlier runs.
+step "fuzz targets, kept inputs" bash fuzz/replay.sh "$build-fuzz"
 
 echo
 for name in "${failures[@]}"; do
