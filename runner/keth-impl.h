@@ -166,9 +166,6 @@ public:
     void statement_if(const std::string& line, unsigned pos, std::string& return_value);
     void statement_repeat(const std::string& line, unsigned pos, std::string& return_value);
     void statement_return(const std::string& line, unsigned pos, std::string& return_value);
-    void for_each_object(const std::string& line, unsigned pos);
-    void for_each_room_or_exit(const std::string& line, unsigned pos, bool rooms);
-    void for_count(const std::string& line, const std::string& param, unsigned body);
 
     // script/statements-objects.cpp
     void statement_action(const std::string& line, unsigned pos, std::string& return_value);

@@ -142,6 +142,88 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
     trace("repeat ", word, ": done\n");
 }
 
+namespace {
+
+// The loops below stay out of line, each in its own frame: inlined into statement_for, all
+// three would share one frame that nested loops carry at every level (+584 bytes a level
+// under ASan, the stack test).
+
+// The object count is re-read on every pass, and each record's parent at its own turn.
+[[gnu::noinline]] void for_each_object(keth_implementation& engine, const std::string& line, unsigned pos)
+{
+    std::string where = next_after(line, pos);
+    bool everywhere = where == "game";
+    std::string place;
+    if (!everywhere) {
+        if (!is_param(where))
+            return report(engine.gi, "Unrecognized script ", line);
+        place = trim(engine.eval_param(where));
+    }
+    std::string body = line_from(line, pos);
+    const auto& objs = std::as_const(engine.state.objs);
+    for (std::size_t i = 0; i < objs.size() && engine.statement_budget != 0; ++i) {
+        if (!everywhere && objs[i].parent != place)
+            continue;
+        std::string name = objs[i].name;
+        engine.set_svar("quest.thing", name);
+        engine.run_script(body);
+    }
+}
+
+// "for each room in game" and "for each exit in <room> | game", with #quest.thing#.
+[[gnu::noinline]] void for_each_room_or_exit(keth_implementation& engine,
+                                             const std::string& line, unsigned pos, bool rooms)
+{
+    const std::string where = next_after(line, pos);
+    std::vector<std::string> places;
+    if (where == "game") {
+        for (unsigned i = 0; i < engine.gf.block_count("room"); ++i)
+            places.push_back(engine.gf.block("room", i).name);
+    } else if (!rooms && is_param(where)) {
+        places.push_back(trim(engine.eval_param(where)));
+    } else {
+        return report(engine.gi, "Unrecognized script ", line);
+    }
+    const std::string body = line_from(line, pos);
+    for (const std::string& room : places) {
+        const std::vector<std::string> things = rooms ? std::vector<std::string>{room}
+                                                      : engine.exit_objects(room);
+        for (const std::string& thing : things) {
+            if (engine.statement_budget == 0)
+                return;
+            engine.set_svar("quest.thing", thing);
+            engine.run_script(body);
+        }
+    }
+}
+
+// The end value is excluded, and the variable is re-read on every pass so the body may
+// change it. Quest's loop includes its end value, counting down when the step is negative.
+[[gnu::noinline]] void for_count(keth_implementation& engine, const std::string& line,
+                                 const std::string& param, unsigned body_start)
+{
+    std::vector<std::string> pieces = split_param(engine.eval_param(param));
+    if (pieces.size() < 3)
+        return report(engine.gi, "Expected at least 3 elements in param in ", line);
+    const std::string& name = pieces[0];
+    int end = parse_int(pieces[2]);
+    int step = pieces.size() > 3 ? parse_int(pieces[3]) : 1;
+    std::string body = line_from(line, body_start);
+
+    engine.set_ivar(name, parse_int(pieces[1]));
+    auto more = [&](int i) {
+        if (!engine.settings.quest_rules)
+            return i < end;
+        return step < 0 ? i >= end : i <= end;
+    };
+    while (engine.statement_budget != 0 && more(engine.get_ivar(name))) {
+        engine.run_script(body);
+        engine.set_ivar(name, clamp_int(static_cast<std::int64_t>(engine.get_ivar(name)) + step));
+    }
+}
+
+}  // namespace
+
 void keth_implementation::statement_for(const std::string& line, unsigned pos, std::string&)
 {
     std::string tok = next_after(line, pos);
@@ -151,86 +233,12 @@ void keth_implementation::statement_for(const std::string& line, unsigned pos, s
         if ((what != "object" && !quest4_kind) || next_after(line, pos) != "in")
             return report(gi, "Unrecognized script ", line);
         if (quest4_kind)
-            return for_each_room_or_exit(line, pos, what == "room");
-        return for_each_object(line, pos);
+            return for_each_room_or_exit(*this, line, pos, what == "room");
+        return for_each_object(*this, line, pos);
     }
     if (is_param(tok))
-        return for_count(line, tok, pos);
+        return for_count(*this, line, tok, pos);
     report(gi, "Unrecognized script ", line);
-}
-
-// The object count is re-read on every pass, and each record's parent at its own turn.
-void keth_implementation::for_each_object(const std::string& line, unsigned pos)
-{
-    std::string where = next_after(line, pos);
-    bool everywhere = where == "game";
-    std::string place;
-    if (!everywhere) {
-        if (!is_param(where))
-            return report(gi, "Unrecognized script ", line);
-        place = trim(eval_param(where));
-    }
-    std::string body = line_from(line, pos);
-    const auto& objs = std::as_const(state.objs);
-    for (std::size_t i = 0; i < objs.size() && statement_budget != 0; ++i) {
-        if (!everywhere && objs[i].parent != place)
-            continue;
-        std::string name = objs[i].name;
-        set_svar("quest.thing", name);
-        run_script(body);
-    }
-}
-
-// "for each room in game" and "for each exit in <room> | game", with #quest.thing#.
-void keth_implementation::for_each_room_or_exit(const std::string& line, unsigned pos,
-                                                bool rooms)
-{
-    const std::string where = next_after(line, pos);
-    std::vector<std::string> places;
-    if (where == "game") {
-        for (unsigned i = 0; i < gf.block_count("room"); ++i)
-            places.push_back(gf.block("room", i).name);
-    } else if (!rooms && is_param(where)) {
-        places.push_back(trim(eval_param(where)));
-    } else {
-        return report(gi, "Unrecognized script ", line);
-    }
-    const std::string body = line_from(line, pos);
-    for (const std::string& room : places) {
-        const std::vector<std::string> things = rooms ? std::vector<std::string>{room}
-                                                      : exit_objects(room);
-        for (const std::string& thing : things) {
-            if (statement_budget == 0)
-                return;
-            set_svar("quest.thing", thing);
-            run_script(body);
-        }
-    }
-}
-
-// The end value is excluded, and the variable is re-read on every pass so the body may
-// change it. Quest's loop includes its end value, counting down when the step is negative.
-void keth_implementation::for_count(const std::string& line, const std::string& param,
-                                    unsigned body_start)
-{
-    std::vector<std::string> pieces = split_param(eval_param(param));
-    if (pieces.size() < 3)
-        return report(gi, "Expected at least 3 elements in param in ", line);
-    const std::string& name = pieces[0];
-    int end = parse_int(pieces[2]);
-    int step = pieces.size() > 3 ? parse_int(pieces[3]) : 1;
-    std::string body = line_from(line, body_start);
-
-    set_ivar(name, parse_int(pieces[1]));
-    auto more = [&](int i) {
-        if (!settings.quest_rules)
-            return i < end;
-        return step < 0 ? i >= end : i <= end;
-    };
-    while (statement_budget != 0 && more(get_ivar(name))) {
-        run_script(body);
-        set_ivar(name, clamp_int(static_cast<std::int64_t>(get_ivar(name)) + step));
-    }
 }
 
 void keth_implementation::statement_choose(const std::string& line, unsigned pos, std::string&)
