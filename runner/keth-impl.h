@@ -201,24 +201,6 @@ public:
 
     // script/conditions.cpp
     bool eval_conds(const std::string& text);
-    bool eval_cond(const std::string& text);
-    // The single condition that starts at start; diagnostics quote the text from there on.
-    bool eval_cond_at(const std::string& text, unsigned start);
-    // Condition handlers: pos is the end of the keyword.
-    bool condition_action(const std::string& text, unsigned start, unsigned pos);
-    bool object_test(const std::string& text, unsigned start, unsigned pos,
-                     bool (keth_implementation::*test)(const std::string&, const std::string&));
-    bool condition_ask(const std::string& text, unsigned start, unsigned pos);
-    bool condition_exists(const std::string& text, unsigned start, unsigned pos);
-    bool condition_flag(const std::string& text, unsigned start, unsigned pos);
-    bool condition_got(const std::string& text, unsigned start, unsigned pos);
-    bool condition_here(const std::string& text, unsigned start, unsigned pos);
-    bool condition_is(const std::string& text, unsigned start, unsigned pos);
-    bool condition_property(const std::string& text, unsigned start, unsigned pos);
-    bool condition_real(const std::string& text, unsigned start, unsigned pos);
-    // exists and real: the record named by the first piece, modifiers checked and reported.
-    const ObjectRecord* find_object_reported(const std::string& text, unsigned start,
-                                             unsigned pos, const char* keyword);
 
     // script/expressions.cpp
     std::string eval_string(const std::string& text);

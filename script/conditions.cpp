@@ -22,34 +22,6 @@
 
 namespace {
 
-using condition_handler = bool (keth_implementation::*)(const std::string&, unsigned,
-                                                        unsigned);
-
-using condition_entry = keyword_row<condition_handler>;
-
-using K = keth_implementation;
-
-// Sorted by keyword for the binary search; "not" is handled before the table is consulted.
-constexpr std::array condition_table{
-    condition_entry{"action", &K::condition_action},
-    condition_entry{"ask", &K::condition_ask},
-    condition_entry{"exists", &K::condition_exists},
-    condition_entry{"flag", &K::condition_flag},
-    condition_entry{"got", &K::condition_got},
-    condition_entry{"here", &K::condition_here},
-    condition_entry{"is", &K::condition_is},
-    condition_entry{"property", &K::condition_property},
-    condition_entry{"real", &K::condition_real},
-};
-
-static_assert(is_sorted_by_keyword(condition_table), "condition_table must stay sorted");
-
-condition_handler find_condition(std::string_view keyword)
-{
-    const condition_entry* row = find_keyword(condition_table, keyword);
-    return row ? row->handler : nullptr;
-}
-
 template <class... Pieces>
 bool fail(KethInterface* gi, const Pieces&... pieces)
 {
@@ -135,6 +107,191 @@ std::optional<bool> compare_is(const std::string& value, bool signed_numbers, bo
     return std::nullopt;
 }
 
+namespace {
+
+// Condition handlers: start is where the condition begins (diagnostics quote the text from
+// there on), pos the end of its keyword.
+
+// "action" and "property" read <object; name> alike; the diagnostics name property for both.
+bool object_test(keth_implementation& engine, const std::string& text, unsigned start,
+                 unsigned pos,
+                 bool (keth_implementation::*test)(const std::string&, const std::string&))
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(engine.gi, "expected parameter after property in ", view_from(text, start));
+    semicolon_split split = split_semicolon(engine.eval_param(tok));
+    if (!split.found)
+        return fail(engine.gi, "Only one argument to property in ", view_from(text, start));
+    return (engine.*test)(split.left, split.right);
+}
+
+bool condition_action(keth_implementation& engine, const std::string& text, unsigned start,
+                      unsigned pos)
+{
+    return object_test(engine, text, start, pos, &keth_implementation::has_obj_action);
+}
+
+bool condition_ask(keth_implementation& engine, const std::string& text, unsigned start,
+                   unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(engine.gi, "expected parameter after ask in ", view_from(text, start));
+    return engine.gi->choose_yes_no(engine.eval_param(tok));
+}
+
+// exists and real: the record named by the first piece, modifiers checked and reported.
+const ObjectRecord* find_object_reported(keth_implementation& engine, const std::string& text,
+                                         unsigned start, unsigned pos, const char* keyword)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok)) {
+        report(engine.gi, "expected parameter after ", keyword, " in ",
+               view_from(text, start));
+        return nullptr;
+    }
+    std::vector<std::string> pieces = split_param(engine.eval_param(tok));
+    bool wants_report = false;
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+        if (pieces[i] == "report")
+            wants_report = true;
+        else
+            report(engine.gi, "Got modifier ", pieces[i], " after exists");
+    }
+    const ObjectRecord* record =
+        find_record(std::as_const(engine.state.objs), pieces[0], engine.settings.quest_rules);
+    if (!record && wants_report)
+        report(engine.gi, keyword, " ", pieces[0], " failed due to nonexistence");
+    return record;
+}
+
+// Rooms and the game record have no parent, so only a placed object exists. Quest's games
+// use exists as "has been shown": a hidden object does not exist until show.
+bool condition_exists(keth_implementation& engine, const std::string& text, unsigned start,
+                      unsigned pos)
+{
+    const ObjectRecord* record = find_object_reported(engine, text, start, pos, "exists");
+    if (!record || record->parent.empty())
+        return false;
+    return !engine.settings.quest_rules || !engine.has_obj_property(record->name, "hidden");
+}
+
+bool condition_flag(keth_implementation& engine, const std::string& text, unsigned start,
+                    unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(engine.gi, "expected parameter after flag in ", view_from(text, start));
+    return engine.has_obj_property(
+        "game", flag_property(trim(engine.eval_param(tok)), engine.settings.quest_rules));
+}
+
+bool condition_got(keth_implementation& engine, const std::string& text, unsigned start,
+                   unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(engine.gi, "expected parameter after got in ", view_from(text, start));
+    std::string name = trim(engine.eval_param(tok));
+    const ObjectRecord* record =
+        find_record(std::as_const(engine.state.objs), name, engine.settings.quest_rules);
+    if (!record)
+        return fail(engine.gi, "No object ", name, " found while evaling ",
+                    view_from(text, start));
+    return record->parent == "inventory";
+}
+
+bool condition_here(keth_implementation& engine, const std::string& text, unsigned start,
+                    unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(engine.gi, "expected parameter after here in ", view_from(text, start));
+    std::string name = trim(engine.eval_param(tok));
+    const ObjectRecord* record =
+        find_record(std::as_const(engine.state.objs), name, engine.settings.quest_rules);
+    if (!record)
+        return fail(engine.gi, "No object ", name, " found while evaling ",
+                    view_from(text, start));
+    // Quest counts an invisible object (present, only not listed) as here, a hidden one not.
+    const char* absent = engine.settings.quest_rules ? "hidden" : "invisible";
+    return record->parent == engine.state.location && !engine.has_obj_property(name, absent);
+}
+
+bool condition_is(keth_implementation& engine, const std::string& text, unsigned start,
+                  unsigned pos)
+{
+    std::string tok = next_after(text, pos);
+    if (!is_param(tok))
+        return fail(engine.gi, "expected parameter after is in ", view_from(text, start));
+    std::string value = engine.eval_param(tok);
+    std::optional<bool> result =
+        compare_is(value, engine.settings.quest_rules, engine.gf.quest4());
+    if (!result)
+        return fail(engine.gi, "Bad is condition ", value, " in ", view_from(text, start));
+    return *result;
+}
+
+bool condition_property(keth_implementation& engine, const std::string& text, unsigned start,
+                        unsigned pos)
+{
+    return object_test(engine, text, start, pos, &keth_implementation::has_obj_property);
+}
+
+bool condition_real(keth_implementation& engine, const std::string& text, unsigned start,
+                    unsigned pos)
+{
+    return find_object_reported(engine, text, start, pos, "real") != nullptr;
+}
+
+using condition_handler = bool (*)(keth_implementation&, const std::string&, unsigned,
+                                   unsigned);
+
+using condition_entry = keyword_row<condition_handler>;
+
+// Sorted by keyword for the binary search; "not" is handled before the table is consulted.
+constexpr std::array condition_table{
+    condition_entry{"action", &condition_action},
+    condition_entry{"ask", &condition_ask},
+    condition_entry{"exists", &condition_exists},
+    condition_entry{"flag", &condition_flag},
+    condition_entry{"got", &condition_got},
+    condition_entry{"here", &condition_here},
+    condition_entry{"is", &condition_is},
+    condition_entry{"property", &condition_property},
+    condition_entry{"real", &condition_real},
+};
+
+static_assert(is_sorted_by_keyword(condition_table), "condition_table must stay sorted");
+
+condition_handler find_condition(std::string_view keyword)
+{
+    const condition_entry* row = find_keyword(condition_table, keyword);
+    return row ? row->handler : nullptr;
+}
+
+// The single condition that starts at start. A run of "not"s is counted rather than
+// recursed into.
+bool eval_cond_at(keth_implementation& engine, const std::string& text, unsigned start)
+{
+    bool negate = false;
+    unsigned pos = start;
+    std::string keyword = next_after(text, pos);
+    while (keyword == "not") {
+        negate = !negate;
+        start = after_token(text, pos);
+        pos = start;
+        keyword = next_after(text, pos);
+    }
+    condition_handler handler = find_condition(keyword);
+    if (!handler)
+        return fail(engine.gi, "Bad condition ", view_from(text, start)) != negate;
+    return handler(engine, text, start, pos) != negate;
+}
+
+}  // namespace
+
 // Each "and" or "or" hands the rest of the text to a fresh evaluation whose result is the
 // whole result, so the chain runs as a loop: thousands of joiners cannot exhaust the stack.
 // A or B and C is A and C: the first "and" anywhere decides before any "or" is looked at.
@@ -156,7 +313,7 @@ bool keth_implementation::eval_conds(const std::string& text)
             result = true;
             break;
         }
-        result = eval_cond_at(text, start);
+        result = eval_cond_at(*this, text, start);
         while (next_and < found.ands.size() && found.ands[next_and] <= start)
             ++next_and;
         while (next_or < found.ors.size() && found.ors[next_or] <= start)
@@ -175,149 +332,4 @@ bool keth_implementation::eval_conds(const std::string& text)
     }
     trace("eval_conds: ", result ? "true" : "false", "\n");
     return result;
-}
-
-bool keth_implementation::eval_cond(const std::string& text)
-{
-    return eval_cond_at(text, 0);
-}
-
-// A run of "not"s is counted rather than recursed into.
-bool keth_implementation::eval_cond_at(const std::string& text, unsigned start)
-{
-    bool negate = false;
-    unsigned pos = start;
-    std::string keyword = next_after(text, pos);
-    while (keyword == "not") {
-        negate = !negate;
-        start = after_token(text, pos);
-        pos = start;
-        keyword = next_after(text, pos);
-    }
-    condition_handler handler = find_condition(keyword);
-    if (!handler)
-        return fail(gi, "Bad condition ", view_from(text, start)) != negate;
-    return (this->*handler)(text, start, pos) != negate;
-}
-
-// "action" and "property" read <object; name> alike; the diagnostics name property for both.
-bool keth_implementation::object_test(const std::string& text, unsigned start, unsigned pos,
-                                      bool (keth_implementation::*test)(const std::string&,
-                                                                        const std::string&))
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after property in ", view_from(text, start));
-    semicolon_split split = split_semicolon(eval_param(tok));
-    if (!split.found)
-        return fail(gi, "Only one argument to property in ", view_from(text, start));
-    return (this->*test)(split.left, split.right);
-}
-
-bool keth_implementation::condition_action(const std::string& text, unsigned start,
-                                           unsigned pos)
-{
-    return object_test(text, start, pos, &keth_implementation::has_obj_action);
-}
-
-bool keth_implementation::condition_ask(const std::string& text, unsigned start, unsigned pos)
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after ask in ", view_from(text, start));
-    return gi->choose_yes_no(eval_param(tok));
-}
-
-const ObjectRecord* keth_implementation::find_object_reported(const std::string& text,
-                                                              unsigned start, unsigned pos,
-                                                              const char* keyword)
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok)) {
-        report(gi, "expected parameter after ", keyword, " in ", view_from(text, start));
-        return nullptr;
-    }
-    std::vector<std::string> pieces = split_param(eval_param(tok));
-    bool wants_report = false;
-    for (std::size_t i = 1; i < pieces.size(); ++i) {
-        if (pieces[i] == "report")
-            wants_report = true;
-        else
-            report(gi, "Got modifier ", pieces[i], " after exists");
-    }
-    const ObjectRecord* record = find_record(std::as_const(state.objs), pieces[0], settings.quest_rules);
-    if (!record && wants_report)
-        report(gi, keyword, " ", pieces[0], " failed due to nonexistence");
-    return record;
-}
-
-// Rooms and the game record have no parent, so only a placed object exists. Quest's games
-// use exists as "has been shown": a hidden object does not exist until show.
-bool keth_implementation::condition_exists(const std::string& text, unsigned start,
-                                           unsigned pos)
-{
-    const ObjectRecord* record = find_object_reported(text, start, pos, "exists");
-    if (!record || record->parent.empty())
-        return false;
-    return !settings.quest_rules || !has_obj_property(record->name, "hidden");
-}
-
-bool keth_implementation::condition_flag(const std::string& text, unsigned start,
-                                         unsigned pos)
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after flag in ", view_from(text, start));
-    return has_obj_property("game", flag_property(trim(eval_param(tok)), settings.quest_rules));
-}
-
-bool keth_implementation::condition_got(const std::string& text, unsigned start, unsigned pos)
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after got in ", view_from(text, start));
-    std::string name = trim(eval_param(tok));
-    const ObjectRecord* record = find_record(std::as_const(state.objs), name, settings.quest_rules);
-    if (!record)
-        return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
-    return record->parent == "inventory";
-}
-
-bool keth_implementation::condition_here(const std::string& text, unsigned start,
-                                         unsigned pos)
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after here in ", view_from(text, start));
-    std::string name = trim(eval_param(tok));
-    const ObjectRecord* record = find_record(std::as_const(state.objs), name, settings.quest_rules);
-    if (!record)
-        return fail(gi, "No object ", name, " found while evaling ", view_from(text, start));
-    // Quest counts an invisible object (present, only not listed) as here, a hidden one not.
-    const char* absent = settings.quest_rules ? "hidden" : "invisible";
-    return record->parent == state.location && !has_obj_property(name, absent);
-}
-
-bool keth_implementation::condition_is(const std::string& text, unsigned start, unsigned pos)
-{
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(gi, "expected parameter after is in ", view_from(text, start));
-    std::string value = eval_param(tok);
-    std::optional<bool> result = compare_is(value, settings.quest_rules, gf.quest4());
-    if (!result)
-        return fail(gi, "Bad is condition ", value, " in ", view_from(text, start));
-    return *result;
-}
-
-bool keth_implementation::condition_property(const std::string& text, unsigned start,
-                                             unsigned pos)
-{
-    return object_test(text, start, pos, &keth_implementation::has_obj_property);
-}
-
-bool keth_implementation::condition_real(const std::string& text, unsigned start,
-                                         unsigned pos)
-{
-    return find_object_reported(text, start, pos, "real") != nullptr;
 }
