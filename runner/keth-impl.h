@@ -204,23 +204,10 @@ public:
 
     // script/expressions.cpp
     std::string eval_string(const std::string& text);
-    // The #, % and $ substitutions of text, without Quest 4's braced expressions.
-    std::string eval_substitutions(const std::string& text);
     // Requires is_param(param): callers check first.
     std::string eval_param(const std::string& param);
     void print_eval(const std::string& text);
     void print_eval_capfirst(const std::string& text);
-    // Each expands the substitution that starts at text[i] into out and returns the position
-    // after it, or npos to stop there. They stay out of line so that the frames on the path
-    // of a recursing game function are small.
-    std::size_t expand_object_name(const std::string& text, std::size_t i, std::string& out);
-    std::size_t expand_hash(const std::string& text, std::size_t i, std::string& out);
-    std::size_t expand_object_property(const std::string& text, std::size_t i,
-                                       std::size_t close, std::string& out);
-    std::size_t expand_percent(const std::string& text, std::size_t i, std::string& out);
-    std::size_t expand_dollar(const std::string& text, std::size_t i, std::string& out);
-    // e: the expanded text between two "$", a function name with or without arguments.
-    std::string eval_call(const std::string& e);
 
     // script/variables.cpp
     int get_ivar(const std::string& name);

@@ -20,26 +20,123 @@ constexpr auto npos = std::string::npos;
 // Far beyond any real game's text; what a doubling loop reaches in a few passes.
 constexpr std::size_t max_expanded_text = std::size_t(1) << 16;
 
-}  // namespace
-
-// Every malformed substitution either drops text (a lone "#" or "%" cuts the rest) or is
-// reported; nothing here fails. Each substitution resumes after its closing marker, so the
-// whole scan is linear in the text.
-// Quest 4 evaluates "{2 + %n%}" as written in the text, its variables first: the braces a
-// substitution brings in, or that "{{" leaves, are text.
-std::string keth_implementation::eval_string(const std::string& text)
+// #@var#: the displayed name of the object that the string variable names.
+[[gnu::noinline]] std::size_t expand_object_name(keth_implementation& engine,
+                                                 const std::string& text, std::size_t i,
+                                                 std::string& out)
 {
-    if (!gf.quest4() || text.find_first_of("{}") == npos)
-        return eval_substitutions(text);
-    std::string bad;
-    const std::string evaluated = expand_braced_expressions(
-        text, [this](const std::string& inner) { return eval_substitutions(inner); }, &bad);
-    if (!bad.empty())
-        report(gi, "Cannot evaluate {", bad, "} in ", text);
-    return eval_substitutions(evaluated);
+    std::size_t close = text.find('#', i + 2);
+    if (close == npos) {
+        trace("eval_string: Unmatched hash in ", text, "\n");
+        return npos;
+    }
+    out += engine.displayed_name(engine.get_svar(text.substr(i + 2, close - i - 2)));
+    return close + 1;
 }
 
-std::string keth_implementation::eval_substitutions(const std::string& text)
+std::size_t expand_object_property(keth_implementation& engine, const std::string& text,
+                                   std::size_t i, std::size_t close, std::string& out)
+{
+    std::string inner = text.substr(i + 1, close - i - 1);
+    std::size_t colon = inner.find(':');
+    std::string obj = inner.substr(0, colon);
+    std::string prop = inner.substr(colon + 1);
+    std::string value;
+    if (obj.empty() || obj.front() != '(') {
+        if (engine.get_obj_property(obj, prop, value))
+            out += value;
+        else
+            trace("e_s: Evaluating nonexistent var ", obj, "\n");
+        return close + 1;
+    }
+    if (obj.size() < 2 || obj.back() != ')') {
+        if (tracing())
+            trace("e_s: Missing paren in '", text.substr(i, close - i + 1), "' of '", text,
+                  "'\n");
+        return npos;
+    }
+    std::string named = engine.get_svar(obj.substr(1, obj.size() - 2));
+    if (engine.get_obj_property(named, prop, value))
+        out += value;
+    else
+        trace("e_s: Evaluating nonexistent object property: {", named, "}:{", prop, "}\n");
+    return close + 1;
+}
+
+// ## is a hash, #var# a string variable, #obj:prop# and #(var):prop# an object property.
+[[gnu::noinline]] std::size_t expand_hash(keth_implementation& engine, const std::string& text,
+                                          std::size_t i, std::string& out)
+{
+    std::size_t close = text.find('#', i + 1);
+    if (close == npos) {
+        trace("eval_string: Unmatched hash in ", text, "\n");
+        return npos;
+    }
+    if (close == i + 1) {
+        out += '#';
+        return close + 1;
+    }
+    std::size_t colon = text.find(':', i + 1);
+    if (colon == npos || colon > close) {
+        out += engine.get_svar(text.substr(i + 1, close - i - 1));
+        return close + 1;
+    }
+    return expand_object_property(engine, text, i, close, out);
+}
+
+// %% is a percent sign, %var% a numeric variable.
+[[gnu::noinline]] std::size_t expand_percent(keth_implementation& engine,
+                                             const std::string& text, std::size_t i,
+                                             std::string& out)
+{
+    std::size_t close = text.find('%', i + 1);
+    if (close == npos) {
+        trace("e_s: Unmatched %s in ", text, "\n");
+        return npos;
+    }
+    if (close == i + 1)
+        out += '%';
+    else
+        out += string_int(engine.get_ivar(text.substr(i + 1, close - i - 1)));
+    return close + 1;
+}
+
+// e: the expanded text between two "$", a function name with or without arguments.
+[[gnu::noinline]] std::string eval_call(keth_implementation& engine, const std::string& e)
+{
+    std::size_t open = e.find('(');
+    if (open == npos)
+        return engine.eval_function(e);
+    std::size_t close = e.find(')', open + 1);
+    if (close == npos) {
+        report(engine.gi, "No matching right paren in ", e);
+        return "";
+    }
+    return engine.call_function(e.substr(0, open),
+                                split_f_args(e.substr(open + 1, close - open - 1)));
+}
+
+// $f$ and $f(args)$. An unmatched "$" keeps the rest of the text as it is.
+[[gnu::noinline]] std::size_t expand_dollar(keth_implementation& engine,
+                                            const std::string& text, std::size_t i,
+                                            std::string& out)
+{
+    std::size_t close = text.find('$', i + 1);
+    if (close == npos) {
+        report(engine.gi, "Unmatched $s in ", text);
+        out.append(text, i, npos);
+        return npos;
+    }
+    // The inner text holds no "$", so this recursion is one level deep.
+    out += eval_call(engine, engine.eval_string(text.substr(i + 1, close - i - 1)));
+    return close + 1;
+}
+
+// The #, % and $ substitutions of text, without Quest 4's braced expressions. Each expand_*
+// below expands the substitution that starts at text[i] into out and returns the position
+// after it, or npos to stop there; they stay out of line so that the frames on the path of a
+// recursing game function are small.
+std::string eval_substitutions(keth_implementation& engine, const std::string& text)
 {
     if (tracing() && text.find('$') != npos)
         trace("eval_string: ", text, "\n");
@@ -57,16 +154,16 @@ std::string keth_implementation::eval_substitutions(const std::string& text)
         }
         out.append(text, i, mark - i);
         if (text[mark] == '%')
-            i = expand_percent(text, mark, out);
+            i = expand_percent(engine, text, mark, out);
         else if (text[mark] == '$')
-            i = expand_dollar(text, mark, out);
+            i = expand_dollar(engine, text, mark, out);
         else if (mark + 1 < text.size() && text[mark + 1] == '@')
-            i = expand_object_name(text, mark, out);
+            i = expand_object_name(engine, text, mark, out);
         else
-            i = expand_hash(text, mark, out);
+            i = expand_hash(engine, text, mark, out);
         if (out.size() > limit) {
             out.resize(limit);
-            report(gi, "Expanded text longer than ", max_expanded_text, " bytes, cut: ",
+            report(engine.gi, "Expanded text longer than ", max_expanded_text, " bytes, cut: ",
                    std::string_view(text).substr(0, 200));
             break;
         }
@@ -74,114 +171,23 @@ std::string keth_implementation::eval_substitutions(const std::string& text)
     return out;
 }
 
-// #@var#: the displayed name of the object that the string variable names.
-[[gnu::noinline]] std::size_t keth_implementation::expand_object_name(const std::string& text,
-                                                                      std::size_t i,
-                                                                      std::string& out)
-{
-    std::size_t close = text.find('#', i + 2);
-    if (close == npos) {
-        trace("eval_string: Unmatched hash in ", text, "\n");
-        return npos;
-    }
-    out += displayed_name(get_svar(text.substr(i + 2, close - i - 2)));
-    return close + 1;
-}
+}  // namespace
 
-// ## is a hash, #var# a string variable, #obj:prop# and #(var):prop# an object property.
-[[gnu::noinline]] std::size_t keth_implementation::expand_hash(const std::string& text,
-                                                               std::size_t i, std::string& out)
+// Every malformed substitution either drops text (a lone "#" or "%" cuts the rest) or is
+// reported; nothing here fails. Each substitution resumes after its closing marker, so the
+// whole scan is linear in the text.
+// Quest 4 evaluates "{2 + %n%}" as written in the text, its variables first: the braces a
+// substitution brings in, or that "{{" leaves, are text.
+std::string keth_implementation::eval_string(const std::string& text)
 {
-    std::size_t close = text.find('#', i + 1);
-    if (close == npos) {
-        trace("eval_string: Unmatched hash in ", text, "\n");
-        return npos;
-    }
-    if (close == i + 1) {
-        out += '#';
-        return close + 1;
-    }
-    std::size_t colon = text.find(':', i + 1);
-    if (colon == npos || colon > close) {
-        out += get_svar(text.substr(i + 1, close - i - 1));
-        return close + 1;
-    }
-    return expand_object_property(text, i, close, out);
-}
-
-std::size_t keth_implementation::expand_object_property(const std::string& text, std::size_t i,
-                                                        std::size_t close, std::string& out)
-{
-    std::string inner = text.substr(i + 1, close - i - 1);
-    std::size_t colon = inner.find(':');
-    std::string obj = inner.substr(0, colon);
-    std::string prop = inner.substr(colon + 1);
-    std::string value;
-    if (obj.empty() || obj.front() != '(') {
-        if (get_obj_property(obj, prop, value))
-            out += value;
-        else
-            trace("e_s: Evaluating nonexistent var ", obj, "\n");
-        return close + 1;
-    }
-    if (obj.size() < 2 || obj.back() != ')') {
-        if (tracing())
-            trace("e_s: Missing paren in '", text.substr(i, close - i + 1), "' of '", text,
-                  "'\n");
-        return npos;
-    }
-    std::string named = get_svar(obj.substr(1, obj.size() - 2));
-    if (get_obj_property(named, prop, value))
-        out += value;
-    else
-        trace("e_s: Evaluating nonexistent object property: {", named, "}:{", prop, "}\n");
-    return close + 1;
-}
-
-// %% is a percent sign, %var% a numeric variable.
-[[gnu::noinline]] std::size_t keth_implementation::expand_percent(const std::string& text,
-                                                                  std::size_t i,
-                                                                  std::string& out)
-{
-    std::size_t close = text.find('%', i + 1);
-    if (close == npos) {
-        trace("e_s: Unmatched %s in ", text, "\n");
-        return npos;
-    }
-    if (close == i + 1)
-        out += '%';
-    else
-        out += string_int(get_ivar(text.substr(i + 1, close - i - 1)));
-    return close + 1;
-}
-
-// $f$ and $f(args)$. An unmatched "$" keeps the rest of the text as it is.
-[[gnu::noinline]] std::size_t keth_implementation::expand_dollar(const std::string& text,
-                                                                 std::size_t i,
-                                                                 std::string& out)
-{
-    std::size_t close = text.find('$', i + 1);
-    if (close == npos) {
-        report(gi, "Unmatched $s in ", text);
-        out.append(text, i, npos);
-        return npos;
-    }
-    // The inner text holds no "$", so this recursion is one level deep.
-    out += eval_call(eval_string(text.substr(i + 1, close - i - 1)));
-    return close + 1;
-}
-
-[[gnu::noinline]] std::string keth_implementation::eval_call(const std::string& e)
-{
-    std::size_t open = e.find('(');
-    if (open == npos)
-        return eval_function(e);
-    std::size_t close = e.find(')', open + 1);
-    if (close == npos) {
-        report(gi, "No matching right paren in ", e);
-        return "";
-    }
-    return call_function(e.substr(0, open), split_f_args(e.substr(open + 1, close - open - 1)));
+    if (!gf.quest4() || text.find_first_of("{}") == npos)
+        return eval_substitutions(*this, text);
+    std::string bad;
+    const std::string evaluated = expand_braced_expressions(
+        text, [this](const std::string& inner) { return eval_substitutions(*this, inner); }, &bad);
+    if (!bad.empty())
+        report(gi, "Cannot evaluate {", bad, "} in ", text);
+    return eval_substitutions(*this, evaluated);
 }
 
 std::string keth_implementation::eval_param(const std::string& param)
