@@ -218,10 +218,6 @@ public:
     void set_ivar(const std::string& name, int index, int value);
     void set_svar(const std::string& name, const std::string& value);
     void set_svar(const std::string& name, int index, const std::string& value);
-    // The index of an element reference; depth bounds nesting such as a[b[c[1]]].
-    int eval_var_index(const std::string& name, const std::string& index_text, int depth);
-    int get_ivar_nested(const std::string& name, int depth);
-    void run_onchange(const std::string& name);
 
     // script/functions.cpp
     void run_procedure(const std::string& name);

@@ -74,26 +74,45 @@ bool index_in_bounds(int index)
     return script;
 }
 
-}  // namespace
+// Runs on every write of element 0, even when the value is unchanged; the script may write
+// variables again, and run_script's own depth limit bounds that.
+void run_onchange(keth_implementation& engine, const std::string& name)
+{
+    // Every write of element 0 comes here, so the kind index is looked up once per write.
+    auto kind = engine.gf.type_indecies.find(variable_kind);
+    if (kind == engine.gf.type_indecies.end())
+        return;
+    for (std::size_t b = 0; b < kind->second.size(); ++b) {
+        auto ix = static_cast<std::size_t>(kind->second[b]);
+        if (ix >= engine.gf.blocks.size() || engine.gf.blocks[ix].name != name)
+            continue;
+        std::string script = onchange_script(engine.gf.blocks[ix]);
+        if (!script.empty())
+            engine.run_script(script);
+    }
+}
 
-int keth_implementation::eval_var_index(const std::string& name, const std::string& index_text,
-                                        int depth)
+int get_ivar_nested(keth_implementation& engine, const std::string& name, int depth);
+
+// The index of an element reference; depth bounds nesting such as a[b[c[1]]].
+int eval_var_index(keth_implementation& engine, const std::string& name,
+                   const std::string& index_text, int depth)
 {
     if (all_digits(index_text))
         return parse_int(index_text);
     if (depth >= max_index_nesting) {
-        report(gi, "Array index nested too deeply in ", name);
+        report(engine.gi, "Array index nested too deeply in ", name);
         return undefined_int;
     }
-    return get_ivar_nested(index_text, depth + 1);
+    return get_ivar_nested(engine, index_text, depth + 1);
 }
 
-int keth_implementation::get_ivar_nested(const std::string& name, int depth)
+int get_ivar_nested(keth_implementation& engine, const std::string& name, int depth)
 {
     VarRef ref = split_var_ref(name);
     switch (ref.kind) {
     case RefKind::Plain:
-        return get_ivar(name, 0);
+        return engine.get_ivar(name, 0);
     case RefKind::Bad:
         trace("get_ivar: Badly formatted name ", name, "\n");
         return undefined_int;
@@ -101,12 +120,14 @@ int keth_implementation::get_ivar_nested(const std::string& name, int depth)
         break;
     }
     trace("get_ivar: ", name, " is element [", ref.index, "] of ", ref.base, "\n");
-    return get_ivar(ref.base, eval_var_index(name, ref.index, depth));
+    return engine.get_ivar(ref.base, eval_var_index(engine, name, ref.index, depth));
 }
+
+}  // namespace
 
 int keth_implementation::get_ivar(const std::string& name)
 {
-    return get_ivar_nested(name, 0);
+    return get_ivar_nested(*this, name, 0);
 }
 
 int keth_implementation::get_ivar(const std::string& name, int index)
@@ -133,7 +154,7 @@ std::string keth_implementation::get_svar(const std::string& name)
         break;
     }
     trace("get_svar: ", name, " is element [", ref.index, "] of ", ref.base, "\n");
-    return get_svar(ref.base, eval_var_index(name, ref.index, 0));
+    return get_svar(ref.base, eval_var_index(*this, name, ref.index, 0));
 }
 
 std::string keth_implementation::get_svar(const std::string& name, int index)
@@ -157,7 +178,7 @@ void keth_implementation::set_ivar(const std::string& name, int value)
         trace("set_ivar: Badly formatted name ", name, "\n");
         return;
     case RefKind::Element:
-        set_ivar(ref.base, eval_var_index(name, ref.index, 0), value);
+        set_ivar(ref.base, eval_var_index(*this, name, ref.index, 0), value);
         return;
     }
 }
@@ -189,7 +210,7 @@ void keth_implementation::set_ivar(const std::string& name, int index, int value
     }
     var->set(static_cast<unsigned>(index), value);
     if (index == 0)
-        run_onchange(name);
+        run_onchange(*this, name);
 }
 
 void keth_implementation::set_svar(const std::string& name, const std::string& value)
@@ -203,7 +224,7 @@ void keth_implementation::set_svar(const std::string& name, const std::string& v
         trace("set_svar: Badly formatted name ", name, "\n");
         return;
     case RefKind::Element:
-        set_svar(ref.base, eval_var_index(name, ref.index, 0), value);
+        set_svar(ref.base, eval_var_index(*this, name, ref.index, 0), value);
         return;
     }
 }
@@ -240,23 +261,5 @@ void keth_implementation::set_svar(const std::string& name, int index, const std
     }
     var->set(static_cast<unsigned>(index), value);
     if (index == 0)
-        run_onchange(name);
-}
-
-// Runs on every write of element 0, even when the value is unchanged; the script may write
-// variables again, and run_script's own depth limit bounds that.
-void keth_implementation::run_onchange(const std::string& name)
-{
-    // Every write of element 0 comes here, so the kind index is looked up once per write.
-    auto kind = gf.type_indecies.find(variable_kind);
-    if (kind == gf.type_indecies.end())
-        return;
-    for (std::size_t b = 0; b < kind->second.size(); ++b) {
-        auto ix = static_cast<std::size_t>(kind->second[b]);
-        if (ix >= gf.blocks.size() || gf.blocks[ix].name != name)
-            continue;
-        std::string script = onchange_script(gf.blocks[ix]);
-        if (!script.empty())
-            run_script(script);
-    }
+        run_onchange(*this, name);
 }
