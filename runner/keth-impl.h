@@ -227,9 +227,6 @@ public:
     void run_obj_action(const std::string& obj, const std::string& script);
     std::string call_function(const std::string& name, const std::vector<std::string>& args);
     std::string eval_function(const std::string& name);
-    // $parameter(n)$: the n-th argument of the call being evaluated.
-    std::string call_parameter(const std::vector<std::string>& args);
-    void set_parameter_vars(const std::vector<std::string>& args);
 
     // script/builtins.cpp
     // False when name is no built-in function; result is then untouched.

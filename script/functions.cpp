@@ -53,6 +53,31 @@ private:
     std::string kept_;
 };
 
+// $parameter(n)$: the n-th argument of the call being evaluated.
+[[gnu::noinline]] std::string call_parameter(keth_implementation& engine,
+                                             const std::vector<std::string>& args)
+{
+    if (args.size() != 1) {
+        report(engine.gi, "parameter called with ", args.size(), " args");
+        return "";
+    }
+    // Taken as unsigned, so a negative index is out of range too. Quest counts from 1, so
+    // that 0 wraps out of range as well.
+    const unsigned first = engine.settings.quest_rules ? 1u : 0u;
+    auto index = static_cast<unsigned>(parse_int(args[0])) - first;
+    return index < engine.current_args.size() ? engine.current_args[index] : "";
+}
+
+// Left behind after the call, and never removed: a later call with fewer arguments leaves
+// the higher numbers as they were.
+[[gnu::noinline]] void set_parameter_vars(keth_implementation& engine,
+                                          const std::vector<std::string>& args)
+{
+    for (std::size_t i = 0; i < args.size(); ++i)
+        engine.set_svar("quest.function.parameter." + string_int(static_cast<int>(i + 1)),
+                        args[i]);
+}
+
 }  // namespace
 
 void keth_implementation::run_procedure(const std::string& name)
@@ -86,7 +111,7 @@ void keth_implementation::run_procedure_call(const std::string& call)
     }
     std::vector<std::string> args = split_f_args(call.substr(open + 1, close - open - 1));
     ArgsRestorer restore(current_args, args);
-    set_parameter_vars(args);
+    set_parameter_vars(*this, args);
     run_procedure(call.substr(0, open));
 }
 
@@ -94,32 +119,10 @@ std::string keth_implementation::call_function(const std::string& name,
                                                const std::vector<std::string>& args)
 {
     if (name == "parameter")
-        return call_parameter(args);
+        return call_parameter(*this, args);
     ArgsRestorer restore(current_args, args);
-    set_parameter_vars(args);
+    set_parameter_vars(*this, args);
     return eval_function(name);
-}
-
-[[gnu::noinline]] std::string keth_implementation::call_parameter(
-    const std::vector<std::string>& args)
-{
-    if (args.size() != 1) {
-        report(gi, "parameter called with ", args.size(), " args");
-        return "";
-    }
-    // Taken as unsigned, so a negative index is out of range too. Quest counts from 1, so
-    // that 0 wraps out of range as well.
-    auto index = static_cast<unsigned>(parse_int(args[0])) - (settings.quest_rules ? 1u : 0u);
-    return index < current_args.size() ? current_args[index] : "";
-}
-
-// Left behind after the call, and never removed: a later call with fewer arguments leaves
-// the higher numbers as they were.
-[[gnu::noinline]] void keth_implementation::set_parameter_vars(
-    const std::vector<std::string>& args)
-{
-    for (std::size_t i = 0; i < args.size(); ++i)
-        set_svar("quest.function.parameter." + string_int(static_cast<int>(i + 1)), args[i]);
 }
 
 std::string keth_implementation::eval_function(const std::string& name)
