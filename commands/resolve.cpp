@@ -206,6 +206,69 @@ std::string keth_implementation::substitute_synonyms(const std::string& command)
     return result;
 }
 
+namespace {
+
+// abbreviated: the text need only start a name, as Quest 4 players may type it.
+bool match_object(keth_implementation& engine, const std::string& text, const std::string& obj,
+                  bool exact_names, bool abbreviated)
+{
+    trace("match_object (", text, ", ", obj, ", ", exact_names ? "exact" : "typed", ")\n");
+    if (exact_names && iequals(text, obj))
+        return true;
+
+    object_names names;
+    names.abbreviated = abbreviated;
+    names.has_prefix = engine.get_obj_property(obj, "prefix", names.prefix);
+    names.has_suffix = engine.get_obj_property(obj, "suffix", names.suffix);
+    if (!engine.get_obj_property(obj, "alias", names.alias))
+        names.alias = obj;
+    const KethBlock* block = engine.gf.find_by_name("object", obj);
+    if (!block)
+        block = engine.gf.find_by_name("object", engine.clone_origin(obj));
+    read_alt_line(block, names);
+
+    // Prefixes and suffixes strip in any order and any number of times, which reaches
+    // the same part of the text along many paths: each part is tried once, and always
+    // in the order a plain recursion would first try it. Each strip shortens the part.
+    const unsigned len = static_cast<unsigned>(text.size());
+    std::unordered_set<std::uint64_t> seen{state_key(0, len)};
+    std::vector<strip_frame> frames{{0, len}};
+    while (!frames.empty()) {
+        strip_frame& top = frames.back();
+        std::string_view part = std::string_view(text).substr(top.begin, top.end - top.begin);
+        strip_frame next = top;
+        next.stage = 0;
+        bool push = false;
+        if (top.stage == 0) {
+            top.stage = 1;
+            size_t len = names.prefix.size();
+            if (names.has_prefix && part.size() > len && istarts_with(part, names.prefix) &&
+                part[len] == ' ') {
+                next.begin = top.begin + static_cast<unsigned>(len) + 1;
+                push = true;
+            }
+        } else if (top.stage == 1) {
+            top.stage = 2;
+            size_t len = names.suffix.size();
+            if (names.has_suffix && part.size() > len && iends_with(part, names.suffix) &&
+                part[part.size() - len - 1] == ' ') {
+                next.end = top.end - static_cast<unsigned>(len) - 1;
+                push = true;
+            }
+        } else {
+            if (match_names(engine.gi, text, top, names))
+                return true;
+            frames.pop_back();
+            continue;
+        }
+        if (push && seen.insert(state_key(next.begin, next.end)).second)
+            frames.push_back(next);
+    }
+    return false;
+}
+
+}  // namespace
+
 bool keth_implementation::resolve_bindings(std::vector<match_binding>& bindings,
                                            bool exact_names)
 {
@@ -245,9 +308,10 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
                     continue;
                 // Quest ignores a "the" that the player puts before a name.
                 const bool abbreviated = pass == 1;
-                if (!match_object(binding.var_text, name, exact_names, abbreviated) &&
+                if (!match_object(*this, binding.var_text, name, exact_names, abbreviated) &&
                     !(settings.quest_rules && istarts_with(binding.var_text, "the ") &&
-                      match_object(binding.var_text.substr(4), name, exact_names, abbreviated)))
+                      match_object(*this, binding.var_text.substr(4), name, exact_names,
+                                   abbreviated)))
                     continue;
                 std::string shown;
                 if (!get_obj_property(name, "detail", shown) &&
@@ -282,62 +346,6 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
         set_svar("quest.lastobject", binding.var_text);
     }
     return result;
-}
-
-bool keth_implementation::match_object(const std::string& text, const std::string& obj,
-                                       bool exact_names, bool abbreviated)
-{
-    trace("match_object (", text, ", ", obj, ", ", exact_names ? "exact" : "typed", ")\n");
-    if (exact_names && iequals(text, obj))
-        return true;
-
-    object_names names;
-    names.abbreviated = abbreviated;
-    names.has_prefix = get_obj_property(obj, "prefix", names.prefix);
-    names.has_suffix = get_obj_property(obj, "suffix", names.suffix);
-    if (!get_obj_property(obj, "alias", names.alias))
-        names.alias = obj;
-    const KethBlock* block = gf.find_by_name("object", obj);
-    read_alt_line(block ? block : gf.find_by_name("object", clone_origin(obj)), names);
-
-    // Prefixes and suffixes strip in any order and any number of times, which reaches
-    // the same part of the text along many paths: each part is tried once, and always
-    // in the order a plain recursion would first try it. Each strip shortens the part.
-    const unsigned len = static_cast<unsigned>(text.size());
-    std::unordered_set<std::uint64_t> seen{state_key(0, len)};
-    std::vector<strip_frame> frames{{0, len}};
-    while (!frames.empty()) {
-        strip_frame& top = frames.back();
-        std::string_view part = std::string_view(text).substr(top.begin, top.end - top.begin);
-        strip_frame next = top;
-        next.stage = 0;
-        bool push = false;
-        if (top.stage == 0) {
-            top.stage = 1;
-            size_t len = names.prefix.size();
-            if (names.has_prefix && part.size() > len && istarts_with(part, names.prefix) &&
-                part[len] == ' ') {
-                next.begin = top.begin + static_cast<unsigned>(len) + 1;
-                push = true;
-            }
-        } else if (top.stage == 1) {
-            top.stage = 2;
-            size_t len = names.suffix.size();
-            if (names.has_suffix && part.size() > len && iends_with(part, names.suffix) &&
-                part[part.size() - len - 1] == ' ') {
-                next.end = top.end - static_cast<unsigned>(len) - 1;
-                push = true;
-            }
-        } else {
-            if (match_names(gi, text, top, names))
-                return true;
-            frames.pop_back();
-            continue;
-        }
-        if (push && seen.insert(state_key(next.begin, next.end)).second)
-            frames.push_back(next);
-    }
-    return false;
 }
 
 std::vector<std::vector<std::string>> keth_implementation::list_contents(

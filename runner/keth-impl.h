@@ -242,9 +242,6 @@ public:
     bool resolve_bindings(std::vector<match_binding>& bindings, bool exact_names);
     bool resolve_bindings_in_scope(std::vector<match_binding>& bindings,
                                    const std::vector<std::string>& scope, bool exact_names);
-    // abbreviated: the text need only start a name, as Quest 4 players may type it.
-    bool match_object(const std::string& text, const std::string& obj, bool exact_names,
-                      bool abbreviated = false);
     // depth: how far inside containers the listing has gone.
     std::vector<std::vector<std::string>> list_contents(const std::string& place, int depth = 0);
 
