@@ -1,4 +1,6 @@
 // kethfile.cpp: the block model, the keyword sets, the index by kind and name, the dumps.
+#include <cstdint>
+#include <functional>
 #include <sstream>
 
 #include "gamefile/kethfile.h"
@@ -22,6 +24,17 @@ bool reserved_words::has(const std::string& word) const
 bool reserved_words::operator[](const std::string& word) const
 {
     return has(word);
+}
+
+std::size_t NameHash::operator()(std::string_view name) const
+{
+    if (!any_case)
+        return std::hash<std::string_view>{}(name);
+    // FNV-1a over the folded bytes, so that names equal but for case hash alike.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(to_lower(c))) * 1099511628211ull;
+    return static_cast<std::size_t>(hash);
 }
 
 std::pair<std::size_t, std::size_t> line_range(const KethBlock& block, BlockPart part)
@@ -96,13 +109,17 @@ const KethBlock& KethFile::block(const std::string& kind, unsigned index) const
 
 const KethBlock* KethFile::find_by_name(const std::string& kind, const std::string& name) const
 {
-    auto hit = name_index_.find({kind, name});
-    if (hit != name_index_.end() && hit->second < blocks.size()) {
-        const KethBlock& found = blocks[hit->second];
-        if (found.blocktype == kind && names_match(found.name, name, quest_rules))
-            return &found;
+    bool missed = true;
+    if (const auto names = name_index_.find(kind); names != name_index_.end()) {
+        const auto hit = names->second.find(name);
+        missed = hit == names->second.end();
+        if (!missed && hit->second < blocks.size()) {
+            const KethBlock& found = blocks[hit->second];
+            if (found.blocktype == kind && names_match(found.name, name, quest_rules))
+                return &found;
+        }
     }
-    if (hit == name_index_.end() && indexed_ == blocks.size())
+    if (missed && indexed_ == blocks.size())
         return nullptr;
 
     // Blocks added without the index: the plain walk in creation order.
@@ -132,6 +149,10 @@ void KethFile::index_block(unsigned pos)
     // Only blocks indexed in creation order keep the index complete.
     if (pos != indexed_ || pos >= blocks.size())
         return;
-    name_index_.emplace(std::make_pair(blocks[pos].blocktype, blocks[pos].name), pos);
+    const KethBlock& block = blocks[pos];
+    auto names = name_index_.try_emplace(block.blocktype, 0, NameHash{quest_rules},
+                                         NameEqual{quest_rules});
+    // The first block of a name keeps it, as the walk in creation order finds it.
+    names.first->second.emplace(block.name, pos);
     ++indexed_;
 }

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,31 +64,29 @@ std::pair<std::size_t, std::size_t> line_range(const KethBlock& block, BlockPart
 std::ostream& operator<<(std::ostream& out, const KethBlock& block);
 std::string block_text(const KethBlock& block);
 
-// The order of the file's name indexes; under Quest's rules (any_case) names that differ
-// only in ASCII case are one name.
-struct NameOrder {
+// The hashing and comparison of the file's name indexes; under Quest's rules (any_case)
+// names that differ only in ASCII case are one name.
+struct NameHash {
     bool any_case = false;
-    bool operator()(const std::string& a, const std::string& b) const
+    std::size_t operator()(std::string_view name) const;
+};
+
+struct NameEqual {
+    bool any_case = false;
+    bool operator()(std::string_view a, std::string_view b) const
     {
-        return names_less(a, b, any_case);
+        return names_match(a, b, any_case);
     }
 };
 
-struct KindNameOrder {
-    bool any_case = false;
-    bool operator()(const std::pair<std::string, std::string>& a,
-                    const std::pair<std::string, std::string>& b) const
-    {
-        if (a.first != b.first)
-            return a.first < b.first;
-        return names_less(a.second, b.second, any_case);
-    }
-};
+// Names to what they name, compared as names_match compares them.
+template <class Value>
+using NameMap = std::unordered_map<std::string, Value, NameHash, NameEqual>;
 
 class KethFile {
 public:
     std::vector<KethBlock> blocks;
-    std::map<std::string, std::string, NameOrder> obj_types;
+    NameMap<std::string> obj_types;
     std::map<std::string, std::vector<int>> type_indecies;
     // The game block's asl-version, 0 when it gives none. Quest 4 games (390 and up) are
     // read and played with that language's additions; older games never see them.
@@ -130,15 +130,15 @@ public:
     std::set<std::string> get_obj_keys(const std::string& obj) const;
     void get_type_keys(const std::string& type, std::set<std::string>& keys) const;
 
-    // Records blocks[pos] in the name index that keeps find_by_name logarithmic while a
-    // large game loads; the loader calls it once the block's kind and name are set.
+    // Records blocks[pos] in the name index that keeps find_by_name constant in time; the
+    // loader calls it once the block's kind and name are set.
     // Blocks added by hand without it are still found, by a walk of their kind.
     void index_block(unsigned pos);
 
 private:
     // Kind and name to the first such block. A miss is trusted only while every block
     // is indexed.
-    std::map<std::pair<std::string, std::string>, unsigned, KindNameOrder> name_index_;
+    std::unordered_map<std::string, NameMap<unsigned>> name_index_;
     std::size_t indexed_ = 0;
 };
 

@@ -276,8 +276,7 @@ std::vector<std::string> split_lines(const std::string& text)
 
 KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules,
                    const LineNumbers* numbers)
-    : obj_types(NameOrder{quest_rules}), quest_rules(quest_rules),
-      name_index_(KindNameOrder{quest_rules})
+    : obj_types(0, NameHash{quest_rules}, NameEqual{quest_rules}), quest_rules(quest_rules)
 {
     const LineClasses classes = classify_lines(lines);
     for (const char* kind : block_types) {

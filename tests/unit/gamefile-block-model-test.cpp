@@ -89,6 +89,34 @@ TEST(GamefileIndex, FindByNameIsExactAndFindsTheFirst)
     EXPECT_EQ(file.find_by_name("room", "hall"), &file.block("room", 0));
 }
 
+// The index answers what a walk of the kind in creation order answers, in both comparisons:
+// the first block of the name, ASCII case folded only under Quest's rules.
+TEST(GamefileIndex, FindByNameAnswersAsTheWalk)
+{
+    const std::string text =
+        "define procedure <Hall>\nend define\ndefine procedure <hall>\nend define\n"
+        "define procedure <caf\xe9>\nend define\ndefine procedure <CAF\xc9>\nend define\n"
+        "define room <HALL>\nend define\n";
+    const std::vector<std::string> asked = {"Hall", "hall", "HALL", "caf\xe9", "CAF\xe9",
+                                            "CAF\xc9", "hal", ""};
+    for (const bool quest_rules : {false, true}) {
+        RecordingInterface gi;
+        gi.files["game.asl"] = text;
+        const KethFile file = load_game_file(&gi, "game.asl", {}, quest_rules);
+        for (const char* kind : {"room", "procedure", "object"}) {
+            for (const std::string& name : asked) {
+                const KethBlock* walked = nullptr;
+                for (unsigned i = 0; i < file.block_count(kind) && !walked; ++i) {
+                    if (names_match(file.block(kind, i).name, name, quest_rules))
+                        walked = &file.block(kind, i);
+                }
+                EXPECT_EQ(file.find_by_name(kind, name), walked)
+                    << kind << " <" << name << "> quest rules " << quest_rules;
+            }
+        }
+    }
+}
+
 TEST(GamefileIndex, BlocksAddedByHandAreFound)
 {
     KethFile file = load_text("define room <hall>\nend define\n");
