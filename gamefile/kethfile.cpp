@@ -15,13 +15,13 @@ reserved_words::reserved_words(const char* const* list)
         words_[*list] = true;
 }
 
-bool reserved_words::has(const std::string& word) const
+bool reserved_words::has(std::string_view word) const
 {
     auto it = words_.find(word);
     return it != words_.end() && it->second;
 }
 
-bool reserved_words::operator[](const std::string& word) const
+bool reserved_words::operator[](std::string_view word) const
 {
     return has(word);
 }

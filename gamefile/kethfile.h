@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -18,11 +19,11 @@ class reserved_words {
 public:
     reserved_words() = default;
     explicit reserved_words(const char* const* list);
-    bool has(const std::string& word) const;
-    bool operator[](const std::string& word) const;
+    bool has(std::string_view word) const;
+    bool operator[](std::string_view word) const;
 
 private:
-    std::map<std::string, bool> words_;
+    std::map<std::string, bool, std::less<>> words_;
 };
 
 template <class Map, class Key>
@@ -106,7 +107,7 @@ public:
     KethFile() = default;
     // Builds every block from preprocessed (or decoded) lines; throws KethError.
     // numbers, when given, place the lines in the file for the loading errors.
-    explicit KethFile(const std::vector<std::string>& lines, bool quest_rules = false,
+    explicit KethFile(std::vector<std::string> lines, bool quest_rules = false,
                       const LineNumbers* numbers = nullptr);
 
     unsigned block_count(const std::string& kind) const;

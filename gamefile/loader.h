@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamefile/kethfile.h"
@@ -28,17 +29,17 @@ bool is_define_text(const std::string& line);
 reserved_words property_words_for(const std::string& kind, int asl_version = 0);
 reserved_words action_words_for(const std::string& kind, int asl_version = 0);
 // The object shorthand words ("look", "alias", ...), which are also an object's property keys.
-bool is_object_property_word(const std::string& word);
+bool is_object_property_word(std::string_view word);
 
 // Rewrites "if (a = b)" and its "and"/"or" companions into the is form.
 std::string rewrite_conditions(const std::string& line);
 
 // look, examine, speak and the other tags whose value is a single text.
-bool is_text_tag(const std::string& word);
+bool is_text_tag(std::string_view word);
 
 // Normalises one body line into canonical property and action lines appended to out.
 // Expands static references against file; their failures are thrown as KethError.
-void normalise_line(const KethFile& file, const std::string& line,
+void normalise_line(const KethFile& file, std::string line,
                     const reserved_words& property_words, const reserved_words& action_words,
                     std::vector<std::string>& out);
 

@@ -1,8 +1,10 @@
 // normalise.cpp: shorthand room and object lines rewritten as canonical properties and actions.
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamefile/loader.h"
@@ -39,81 +41,118 @@ constexpr const char* text_tag_words[] = {
     "look", "examine", "speak", "take", "prefix", "suffix", "detail", "description",
     "indescription"};
 
+bool is_param_view(std::string_view s)
+{
+    return s.size() > 1 && s.front() == '<' && s.back() == '>';
+}
+
+// The inside of a parameter; requires is_param_view(param).
+std::string_view inside(std::string_view param)
+{
+    return param.substr(1, param.size() - 2);
+}
+
+// The text from pos to the end of the line; empty past the end.
+std::string_view rest_of(std::string_view line, std::size_t pos)
+{
+    return pos < line.size() ? line.substr(pos) : std::string_view();
+}
+
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string_view piece : pieces)
+        out.append(piece);
+    return out;
+}
+
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
-std::string normalise_use_give(const std::string& line, const std::string& verb,
-                               const std::string& prep, const std::string& g, unsigned gs,
+std::string normalise_use_give(const std::string& line, std::string_view verb,
+                               std::string_view prep, std::string_view g, unsigned gs,
                                unsigned ge)
 {
     const std::size_t skip = verb == "give" ? 1 : 0;
     if (g == prep) {
         unsigned hs = ge;
         unsigned he = ge;
-        std::string h = next_token(line, hs, he);
+        const std::string_view h = next_token_view(line, hs, he);
         if (h == "anything")
-            return "action <" + verb + " " + prep + " anything> " + line_from(line, he + skip);
-        if (is_param(h)) {
-            return "action <" + verb + " " + prep + " " + param_contents(h) + "> " +
-                   line_from(line, he + skip);
-        }
+            return joined({"action <", verb, " ", prep, " anything> ", rest_of(line, he + skip)});
+        if (is_param_view(h))
+            return joined({"action <", verb, " ", prep, " ", inside(h), "> ",
+                           rest_of(line, he + skip)});
         if (verb == "give")
             trace("Error handling '", line, "'\n");
         return "ERROR: " + line;
     }
     if (g == "anything")
-        return "action <" + verb + " anything> " + line_from(line, ge + skip);
-    if (is_param(g))
-        return "action <" + verb + " " + param_contents(g) + "> " + line_from(line, ge + skip);
-    return "action <" + verb + "> " + line_from(line, gs);
+        return joined({"action <", verb, " anything> ", rest_of(line, ge + skip)});
+    if (is_param_view(g))
+        return joined({"action <", verb, " ", inside(g), "> ", rest_of(line, ge + skip)});
+    return joined({"action <", verb, "> ", rest_of(line, gs)});
 }
 
-std::string normalise_shorthand(const std::string& line, const reserved_words& property_words,
+// The line in canonical form; a line that is none of the shorthand comes back as it is.
+std::string normalise_shorthand(std::string&& line, const reserved_words& property_words,
                                 const reserved_words& action_words)
 {
     unsigned fs = 0;
     unsigned fe = 0;
-    const std::string f = first_token(line, fs, fe);
+    const std::string_view f = next_token_view(line, fs, fe);
     unsigned gs = fs;
     unsigned ge = fe;
-    const std::string g = next_token(line, gs, ge);
+    const std::string_view g = next_token_view(line, gs, ge);
 
     // "list empty" and "list closed": two words naming one tag.
     if (f == "list" && (g == "empty" || g == "closed") && property_words.has("container")) {
         unsigned hs = ge;
         unsigned he = ge;
-        const std::string h = next_token(line, hs, he);
-        const std::string tag = "list " + g;
+        const std::string_view h = next_token_view(line, hs, he);
         if (h.empty())
-            return "properties <" + tag + ">";
-        if (is_param(h))
-            return "properties <" + tag + "=" + param_contents(h) + ">";
-        return "action <" + tag + "> " + line_from(line, hs);
+            return joined({"properties <list ", g, ">"});
+        if (is_param_view(h))
+            return joined({"properties <list ", g, "=", inside(h), ">"});
+        return joined({"action <list ", g, "> ", rest_of(line, hs)});
     }
     if (property_words.has(f)) {
         if (g.empty())
-            return "properties <" + f + ">";
-        if (is_param(g))
-            return "properties <" + f + "=" + param_contents(g) + ">";
+            return joined({"properties <", f, ">"});
+        if (is_param_view(g))
+            return joined({"properties <", f, "=", inside(g), ">"});
     }
-    if (action_words.has(f) && (f == "use" || f == "give" || !is_param(g))) {
+    if (action_words.has(f) && (f == "use" || f == "give" || !is_param_view(g))) {
         if (f == "use")
             return normalise_use_give(line, "use", "on", g, gs, ge);
         if (f == "give")
             return normalise_use_give(line, "give", "to", g, gs, ge);
-        return "action <" + f + "> " + line_from(line, gs);
+        return joined({"action <", f, "> ", rest_of(line, gs)});
     }
-    return line;
+    return std::move(line);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && is_white(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_white(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 }  // namespace
 
-bool is_object_property_word(const std::string& word)
+bool is_object_property_word(std::string_view word)
 {
     static const reserved_words words(object_property_words);
     return words.has(word);
 }
 
-bool is_text_tag(const std::string& word)
+bool is_text_tag(std::string_view word)
 {
     return std::find(std::begin(text_tag_words), std::end(text_tag_words), word) !=
            std::end(text_tag_words);
@@ -145,44 +184,45 @@ reserved_words action_words_for(const std::string& kind, int asl_version)
     return reserved_words(no_words);
 }
 
-void normalise_line(const KethFile& file, const std::string& line,
-                    const reserved_words& property_words, const reserved_words& action_words,
-                    std::vector<std::string>& out)
+void normalise_line(const KethFile& file, std::string line, const reserved_words& property_words,
+                    const reserved_words& action_words, std::vector<std::string>& out)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    const std::string word = first_token(line, ts, te);
-    const std::string text = next_token(line, ts, te);
+    const std::string_view word = next_token_view(line, ts, te);
+    const std::string_view text = next_token_view(line, ts, te);
     // Under Quest's rules the tag stays whole, not split at its semicolons into properties.
-    if (file.quest_rules && property_words.has(word) && is_text_tag(word) && is_param(text)) {
-        out.push_back(word + " <" + file.eval_static_refs(param_contents(text)) + ">");
+    if (file.quest_rules && property_words.has(word) && is_text_tag(word) &&
+        is_param_view(text)) {
+        out.push_back(
+            joined({word, " <", file.eval_static_refs(std::string(inside(text))), ">"}));
         return;
     }
-    const std::string canonical = normalise_shorthand(line, property_words, action_words);
+    std::string canonical = normalise_shorthand(std::move(line), property_words, action_words);
     ts = 0;
     te = 0;
-    if (first_token(canonical, ts, te) != "properties") {
-        out.push_back(canonical);
+    if (next_token_view(canonical, ts, te) != "properties") {
+        out.push_back(std::move(canonical));
         return;
     }
-    const std::string items = next_token(canonical, ts, te);
-    if (!is_param(items)) {
+    const std::string_view items = next_token_view(canonical, ts, te);
+    if (!is_param_view(items)) {
         out.push_back("ERROR " + canonical);
         return;
     }
     // Split as it goes, without a list of all the items first. An empty item repeats what
     // the empty item just before it said, so a run of them is kept as one: a line of
     // millions of ";" costs one line.
-    const std::string contents = param_contents(items);
+    const std::string_view contents = inside(items);
     bool last_empty = false;
     for (std::size_t from = 0;;) {
         const std::size_t semi = contents.find(';', from);
-        const std::size_t end = semi == std::string::npos ? contents.size() : semi;
-        const std::string piece = trim(contents.substr(from, end - from));
+        const std::size_t end = semi == std::string_view::npos ? contents.size() : semi;
+        const std::string_view piece = trimmed(contents.substr(from, end - from));
         if (!piece.empty() || !last_empty)
-            out.push_back("properties <" + file.eval_static_refs(piece) + ">");
+            out.push_back(joined({"properties <", file.eval_static_refs(std::string(piece)), ">"}));
         last_empty = piece.empty();
-        if (semi == std::string::npos)
+        if (semi == std::string_view::npos)
             return;
         from = semi + 1;
     }

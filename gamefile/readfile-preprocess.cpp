@@ -111,56 +111,88 @@ std::size_t continued_length(const std::string& line)
     return end;
 }
 
-// A line ending in " _" goes on on the next line. The next line is emptied rather than
-// removed, so that every line keeps its place (and its number) in the file.
-void join_continued_lines(std::vector<std::string>& lines)
+// The line with white space cut from both ends, in its own storage.
+void trim_in_place(std::string& line)
+{
+    std::size_t end = line.size();
+    while (end > 0 && is_white(line[end - 1]))
+        --end;
+    std::size_t start = 0;
+    while (start < end && is_white(line[start]))
+        ++start;
+    line.erase(end);
+    line.erase(0, start);
+}
+
+bool is_blank(const std::string& line)
+{
+    return std::all_of(line.begin(), line.end(), is_white);
+}
+
+// Appends the lines that line continues on (it ends in " _") to it. The lines taken are
+// emptied rather than removed, so that every line keeps its place (and its number) in the
+// file. Returns the index of the last line taken.
+std::size_t join_continued(std::vector<std::string>& lines, std::size_t i)
+{
+    std::string& line = lines[i];
+    for (std::size_t cut = continued_length(line); cut != std::string::npos;
+         cut = continued_length(line)) {
+        line.resize(cut);
+        if (i + 1 == lines.size())
+            break;
+        std::string& next = lines[++i];
+        std::size_t from = 0;
+        while (from < next.size() && is_white(next[from]))
+            ++from;
+        line += ' ';
+        line.append(next, from, std::string::npos);
+        std::string().swap(next);
+    }
+    return i;
+}
+
+// A comment runs from a token that starts with "'" to the end of the line.
+void strip_comment(std::string& line)
+{
+    if (line.find('\'') == std::string::npos)
+        return;
+    unsigned ts = 0;
+    unsigned te = 0;
+    for (std::string_view tok = next_token_view(line, ts, te); !tok.empty();
+         tok = next_token_view(line, ts, te)) {
+        if (tok[0] == '\'') {
+            line.resize(ts);
+            return;
+        }
+    }
+}
+
+void rewrite_conditions_in_place(std::string& line)
+{
+    // Only a "(" can start a condition.
+    if (line.find('(') != std::string::npos)
+        line = rewrite_conditions(line);
+}
+
+// Continued lines joined, conditions rewritten and comments cut, in one pass over the lines.
+// Text blocks keep their comments and continuations; their conditions are rewritten too.
+// Every line keeps its place, so a line's index still gives its number.
+void prepare_lines(std::vector<std::string>& lines)
 {
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (in_text) {
             in_text = !is_end_define(lines[i]);
+            rewrite_conditions_in_place(lines[i]);
             continue;
         }
+        const std::size_t last = join_continued(lines, i);
         std::string& line = lines[i];
-        for (std::size_t cut = continued_length(line); cut != std::string::npos;
-             cut = continued_length(line)) {
-            line.resize(cut);
-            if (i + 1 == lines.size())
-                break;
-            const std::string& next = lines[++i];
-            std::size_t from = 0;
-            while (from < next.size() && is_white(next[from]))
-                ++from;
-            line += ' ';
-            line.append(next, from, std::string::npos);
-            lines[i].clear();
-        }
+        rewrite_conditions_in_place(line);
         in_text = is_define_text(line);
-    }
-}
-
-void strip_comments(std::vector<std::string>& lines)
-{
-    bool in_text = false;
-    for (std::string& line : lines) {
-        if (is_define_text(line)) {
-            in_text = true;
-            continue;
-        }
-        if (in_text) {
-            if (is_end_define(line))
-                in_text = false;
-            continue;
-        }
-        unsigned ts = 0;
-        unsigned te = 0;
-        for (std::string tok = next_token(line, ts, te); !tok.empty();
-             tok = next_token(line, ts, te)) {
-            if (tok[0] == '\'') {
-                line.resize(ts);
-                break;
-            }
-        }
+        if (!in_text)
+            strip_comment(line);
+        i = last;
     }
 }
 
@@ -220,7 +252,7 @@ struct BraceWalk {
         numbers.push_back(number);
     }
 
-    void keep(std::string line, unsigned number)
+    void keep(std::string&& line, unsigned number)
     {
         mid.push_back(std::move(line));
         mid_numbers.push_back(number);
@@ -241,7 +273,7 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
                         " deep at '" + trim(lines[i]) + "'" + line_suffix(&walk.numbers, i));
     }
     const std::string proc = "!intproc" + std::to_string(++walk.procs);
-    const std::string opening = lines[i];
+    const std::string opening = std::move(lines[i]);
     const std::size_t brace = opening.find('{');
     walk.add("define procedure <" + proc + ">", level, number);
     walk.keep(trim(opening.substr(0, brace)) + " do <" + proc + "> ", number);
@@ -273,26 +305,29 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     return j - 1;
 }
 
-// The lines with their script blocks extracted, and each one's line in the file.
+// The lines with their script blocks extracted, and each one's line in the file. Every
+// line is moved to where it goes, never copied.
 std::vector<std::string> extract_all_braces(std::vector<std::string>& lines, bool numbered,
                                             LineNumbers& numbers, const LineNumbers* places)
 {
     BraceWalk walk(lines, numbered, places);
+    walk.mid.reserve(lines.size());
+    walk.mid_numbers.reserve(lines.size());
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        std::string& line = lines[i];
         if (is_define_text(line)) {
             in_text = true;
-            walk.keep(line, walk.numbers[i]);
+            walk.keep(std::move(line), walk.numbers[i]);
         } else if (in_text) {
             if (is_end_define(line))
                 in_text = false;
-            walk.keep(line, walk.numbers[i]);
+            walk.keep(std::move(line), walk.numbers[i]);
         } else if (braces_balanced(line)) {
             // Outside text blocks the joining pass drops blank lines; dropping them here
             // already keeps a file of empty lines from costing a second list of them.
-            if (!trim(line).empty())
-                walk.keep(line, walk.numbers[i]);
+            if (!is_blank(line))
+                walk.keep(std::move(line), walk.numbers[i]);
         } else {
             i = extract_braces(walk, i);
         }
@@ -301,35 +336,43 @@ std::vector<std::string> extract_all_braces(std::vector<std::string>& lines, boo
     return std::move(walk.mid);
 }
 
-void join_and_trim(const std::vector<std::string>& mid, const LineNumbers& mid_numbers,
+// A line that starts with "else" joins the line before it; lines are trimmed, and blank ones
+// dropped, outside text blocks. The lines are moved into out.
+void join_and_trim(std::vector<std::string>&& mid, const LineNumbers& mid_numbers,
                    std::vector<std::string>& out, LineNumbers* numbers)
 {
     bool in_text = false;
-    const auto put = [&](std::string line, std::size_t from) {
+    out.reserve(out.size() + mid.size());
+    if (numbers)
+        numbers->reserve(numbers->size() + mid.size());
+    const auto put = [&](std::string& line, std::size_t from) {
         out.push_back(std::move(line));
         if (numbers)
             numbers->push_back(mid_numbers[from]);
     };
     for (std::size_t i = 0; i < mid.size(); ++i) {
-        const std::string& line = mid[i];
+        std::string& line = mid[i];
         if (is_define_text(line)) {
             in_text = true;
             put(line, i);
         } else if (in_text) {
             if (is_end_define(line)) {
                 in_text = false;
-                put(trim(line), i);
-            } else {
-                put(line, i);
+                trim_in_place(line);
             }
-        } else if (!out.empty() && get_token(line) == "else") {
+            put(line, i);
+        } else if (unsigned ts = 0, te = 0;
+                   !out.empty() && next_token_view(line, ts, te) == "else") {
+            trim_in_place(line);
             out.back() += " ";
-            out.back() += trim(line);
+            out.back() += line;
         } else {
-            std::string trimmed = trim(line);
-            if (!trimmed.empty())
-                put(std::move(trimmed), i);
+            trim_in_place(line);
+            if (!line.empty())
+                put(line, i);
         }
+        // Each line's storage goes as soon as it has moved on.
+        std::string().swap(line);
     }
 }
 
@@ -393,17 +436,23 @@ std::string rewrite_conditions(const std::string& line)
 }
 
 bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
-                LineNumbers* numbers, const LineNumbers* places)
+                LineNumbers* numbers, const LineNumbers* places, const LoadStageEnd& stage_end)
 {
+    const auto ended = [&](std::string_view stage) {
+        if (stage_end)
+            stage_end(stage);
+    };
     // Every step before the brace walk keeps each line at its place, so a line's index
     // still gives its number there.
-    join_continued_lines(lines);
-    for (std::string& line : lines)
-        line = rewrite_conditions(line);
-    strip_comments(lines);
+    prepare_lines(lines);
+    ended("lines");
     LineNumbers mid_numbers;
-    const std::vector<std::string> mid =
+    std::vector<std::string> mid =
         extract_all_braces(lines, numbers != nullptr, mid_numbers, places);
-    join_and_trim(mid, mid_numbers, out, numbers);
+    // Only the emptied places are left of the work list.
+    std::vector<std::string>().swap(lines);
+    ended("braces");
+    join_and_trim(std::move(mid), mid_numbers, out, numbers);
+    ended("else and trim");
     return true;
 }

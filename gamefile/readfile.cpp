@@ -1,4 +1,5 @@
 // readfile.cpp: loading a game file and cutting its lines into definition blocks.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,7 @@ constexpr const char compiled_header[] = "QCGF002";
 struct LineClass {
     bool define = false;
     bool end = false;
-    std::size_t define_index = 0;
+    unsigned define_index = 0;
 };
 
 struct DefineLine {
@@ -60,29 +61,33 @@ LineClasses classify_lines(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i) {
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(lines[i], ts, te);
+        const std::string_view first = next_token_view(lines[i], ts, te);
         if (first == "define") {
             classes.lines[i].define = true;
-            classes.lines[i].define_index = classes.defines.size();
-            std::string kind = next_token(lines[i], ts, te);
-            classes.defines.push_back({std::move(kind), next_token(lines[i], ts, te)});
+            classes.lines[i].define_index = static_cast<unsigned>(classes.defines.size());
+            std::string kind(next_token_view(lines[i], ts, te));
+            classes.defines.push_back({std::move(kind), std::string(next_token_view(lines[i], ts, te))});
         } else if (first == "end") {
-            classes.lines[i].end = next_token(lines[i], ts, te) == "define";
+            classes.lines[i].end = next_token_view(lines[i], ts, te) == "define";
         }
     }
     return classes;
 }
 
+void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
+                const std::string& parent, unsigned index, bool top,
+                const reserved_words& property_words, const reserved_words& action_words,
+                const LineNumbers* numbers);
+
 // One pass over the lines, building the blocks of one kind in file order.
-void build_kind(KethFile& file, const std::vector<std::string>& lines,
-                const LineClasses& classes, const std::string& kind, const LineNumbers* numbers)
+void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
+                const std::string& kind, const LineNumbers* numbers)
 {
     const reserved_words property_words = property_words_for(kind, file.asl_version);
     const reserved_words action_words = action_words_for(kind, file.asl_version);
     const bool top = kind == "game" || kind == "room";
     int depth = 0;
-    std::string outer_kind;
-    std::string outer_name;
+    const DefineLine* outer = nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LineClass& c = classes.lines[i];
         if (c.end) {
@@ -95,17 +100,17 @@ void build_kind(KethFile& file, const std::vector<std::string>& lines,
         const unsigned index = static_cast<unsigned>(i);
         const DefineLine& d = classes.defines[c.define_index];
         if (depth == 1) {
-            outer_kind = d.kind;
-            outer_name = d.name;
+            outer = &d;
             if (d.kind == kind)
-                make_block(file, lines, "", index, top, property_words, action_words, numbers);
-        } else if (depth == 2 && d.kind == kind) {
-            if (kind == "object" && outer_kind == "room")
-                make_block(file, lines, outer_name, index, false, property_words, action_words,
+                make_block(file, lines, classes, "", index, top, property_words, action_words,
                            numbers);
-            else if (kind == "variable" && outer_kind == "game")
-                make_block(file, lines, "", index, false, property_words, action_words,
-                           numbers);
+        } else if (depth == 2 && d.kind == kind && outer) {
+            if (kind == "object" && outer->kind == "room")
+                make_block(file, lines, classes, outer->name, index, false, property_words,
+                           action_words, numbers);
+            else if (kind == "variable" && outer->kind == "game")
+                make_block(file, lines, classes, "", index, false, property_words,
+                           action_words, numbers);
         }
     }
 }
@@ -192,32 +197,38 @@ void at_line(const LineNumbers* numbers, std::size_t index, Step&& step)
 
 bool is_define(const std::string& line)
 {
-    return get_token(line) == "define";
+    unsigned ts = 0;
+    unsigned te = 0;
+    return next_token_view(line, ts, te) == "define";
 }
 
 bool is_end_define(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    if (first_token(line, ts, te) != "end")
-        return false;
-    return next_token(line, ts, te) == "define";
+    return next_token_view(line, ts, te) == "end" && next_token_view(line, ts, te) == "define";
 }
 
 bool is_define_text(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    if (first_token(line, ts, te) != "define")
+    if (next_token_view(line, ts, te) != "define")
         return false;
-    const std::string kind = next_token(line, ts, te);
+    const std::string_view kind = next_token_view(line, ts, te);
     return kind == "text" || kind == "synonyms";
 }
 
 KethFile load_game_file(KethInterface* gi, const std::string& filename,
-                        const std::vector<std::string>& library_path, bool quest_rules)
+                        const std::vector<std::string>& library_path, bool quest_rules,
+                        const LoadStageEnd& stage_end)
 {
+    const auto ended = [&](std::string_view stage) {
+        if (stage_end)
+            stage_end(stage);
+    };
     std::string text = gi->get_file(filename);
+    ended("read");
     if (text.empty())
         return KethFile();
 
@@ -232,16 +243,21 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
         for (std::size_t i = 0; i < numbers.size(); ++i)
             numbers[i] = static_cast<unsigned>(i + 1);
         trace("File load was ", "success", "\n");
-        return KethFile(lines, quest_rules, &numbers);
+        return KethFile(std::move(lines), quest_rules, &numbers);
     }
     trace("Preprocessing\n");
     std::vector<std::string> raw = split_lines(text);
     // The lines hold it all now; a large file should not stay in memory twice.
     std::string().swap(text);
+    ended("split");
     IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
+    ended("includes");
     // With libraries merged in, the lines carry their places in the game file with them.
-    preprocess(merged.lines, lines, &numbers, merged.places.empty() ? nullptr : &merged.places);
-    KethFile file(lines, quest_rules, &numbers);
+    preprocess(merged.lines, lines, &numbers, merged.places.empty() ? nullptr : &merged.places,
+               stage_end);
+    LineNumbers().swap(merged.places);
+    KethFile file(std::move(lines), quest_rules, &numbers);
+    ended("blocks");
     file.missing_libraries = std::move(merged.missing);
     trace("File load was ", "success", "\n");
     return file;
@@ -274,11 +290,12 @@ std::vector<std::string> split_lines(const std::string& text)
     return lines;
 }
 
-KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules,
-                   const LineNumbers* numbers)
+KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineNumbers* numbers)
     : obj_types(0, NameHash{quest_rules}, NameEqual{quest_rules}), quest_rules(quest_rules)
 {
     const LineClasses classes = classify_lines(lines);
+    // Read first: the blocks take their lines away as they are built.
+    abbreviations = read_abbreviations(lines, classes);
     for (const char* kind : block_types) {
         build_kind(*this, lines, classes, kind, numbers);
         // The game block comes first, so the other kinds are read knowing the language.
@@ -289,28 +306,29 @@ KethFile::KethFile(const std::vector<std::string>& lines, bool quest_rules,
         if (quest4() && games != type_indecies.end() && !games->second.empty())
             normalise_quest4_game(blocks[games->second.front()]);
     }
-    abbreviations = read_abbreviations(lines, classes);
 }
 
-void make_block(KethFile& file, const std::vector<std::string>& lines,
+namespace {
+
+// Builds the block whose define line is lines[index]. The body lines it reads (those of its
+// own level) are read by no other block, so they are moved into it, not copied; the lines
+// that open and close blocks stay, as the other kinds' passes read those.
+void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
                 const std::string& parent, unsigned index, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
                 const LineNumbers* numbers)
 {
-    KETH_ASSERT(index < lines.size());
+    KETH_ASSERT(index < lines.size() && classes.lines[index].define);
     const unsigned p = static_cast<unsigned>(file.blocks.size());
     file.blocks.emplace_back();
     file.blocks[p].parent = parent;
 
-    const std::string& define_line = lines[index];
-    unsigned ts = 0;
-    unsigned te = 0;
-    KETH_ASSERT(first_token(define_line, ts, te) == "define");
-    const std::string kind = next_token(define_line, ts, te);
+    const DefineLine& define = classes.defines[classes.lines[index].define_index];
+    const std::string& kind = define.kind;
     file.blocks[p].blocktype = kind;
     file.type_indecies[kind].push_back(static_cast<int>(p));
 
-    const std::string name = next_token(define_line, ts, te);
+    const std::string& name = define.name;
     if (kind == "game") {
         file.blocks[p].name = "game";
         file.blocks[p].lines.push_back("game name " + name);
@@ -330,25 +348,29 @@ void make_block(KethFile& file, const std::vector<std::string>& lines,
         file.blocks[p].lines.push_back("type <default>");
 
     // Normalising may expand references to this very block, so it reads the file while
-    // the lines go in; only the block's own line list grows meanwhile.
+    // the lines go in; only the block's own line list grows meanwhile, a source line's
+    // lines all at once.
     // A library's lines in the game block go behind the game's own, wherever they stood.
     std::vector<std::string> library_lines;
+    std::vector<std::string> normalised;
     int depth = 1;
     for (std::size_t i = index + 1; i < lines.size() && depth > 0; ++i) {
-        const std::string& line = lines[i];
-        if (top && is_define(line)) {
+        const LineClass& c = classes.lines[i];
+        if (top && c.define) {
             ++depth;
-        } else if (is_end_define(line)) {
+        } else if (c.end) {
             --depth;
         } else if (depth == 1) {
+            std::string& line = lines[i];
             const std::string_view rest = library_line_rest(kind, line);
-            if (rest.data() && trim(std::string(rest)).empty())
+            if (rest.data() && std::all_of(rest.begin(), rest.end(), is_white))
                 continue;
-            std::vector<std::string> normalised;
+            normalised.clear();
             at_line(numbers, i, [&] {
-                normalise_line(file, rest.data() ? std::string(rest) : line, property_words,
-                               action_words, normalised);
+                normalise_line(file, rest.data() ? std::string(rest) : std::move(line),
+                               property_words, action_words, normalised);
             });
+            std::string().swap(line);
             std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
             for (std::string& out : normalised)
                 into.push_back(std::move(out));
@@ -361,3 +383,5 @@ void make_block(KethFile& file, const std::vector<std::string>& lines,
             block.lines.push_back(std::move(line));
     }
 }
+
+}  // namespace

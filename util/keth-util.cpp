@@ -41,7 +41,7 @@ void skip_white(const std::string& s, std::size_t& pos)
 }
 
 // Only an opening bracket at a token's first byte groups; brackets do not nest.
-unsigned grouped_end(const std::string& s, unsigned pos, char close)
+unsigned grouped_end(std::string_view s, unsigned pos, char close)
 {
     while (pos < s.size() && s[pos] != close)
         ++pos;
@@ -117,8 +117,8 @@ bool iends_with(std::string_view s, std::string_view suffix)
     return s.size() >= suffix.size() && iequals(s.substr(s.size() - suffix.size()), suffix);
 }
 
-std::string next_token(const std::string& s, unsigned& tok_start, unsigned& tok_end,
-                       bool cvt_paren)
+std::string_view next_token_view(std::string_view s, unsigned& tok_start, unsigned& tok_end,
+                                 bool cvt_paren)
 {
     const auto len = static_cast<unsigned>(s.size());
     tok_start = tok_end;
@@ -126,7 +126,7 @@ std::string next_token(const std::string& s, unsigned& tok_start, unsigned& tok_
         ++tok_start;
     if (tok_start >= len) {
         tok_start = tok_end = len;
-        return "";
+        return {};
     }
 
     tok_end = tok_start + 1;
@@ -139,6 +139,12 @@ std::string next_token(const std::string& s, unsigned& tok_start, unsigned& tok_
             ++tok_end;
     }
     return s.substr(tok_start, tok_end - tok_start);
+}
+
+std::string next_token(const std::string& s, unsigned& tok_start, unsigned& tok_end,
+                       bool cvt_paren)
+{
+    return std::string(next_token_view(s, tok_start, tok_end, cvt_paren));
 }
 
 std::string first_token(const std::string& s, unsigned& tok_start, unsigned& tok_end)

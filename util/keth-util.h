@@ -34,6 +34,9 @@ enum trim_mode { trim_spaces = 0, trim_underscores = 1, trim_brackets = 2 };
 std::string next_token(const std::string& s, unsigned& tok_start, unsigned& tok_end,
                        bool cvt_paren = false);
 std::string first_token(const std::string& s, unsigned& tok_start, unsigned& tok_end);
+// The same scan without the copy, for loops over many lines: the token is a view into s.
+std::string_view next_token_view(std::string_view s, unsigned& tok_start, unsigned& tok_end,
+                                 bool cvt_paren = false);
 std::string get_token(const std::string& s, bool cvt_paren = false);
 std::string nth_token(const std::string& s, int n);
 bool find_token(const std::string& s, const std::string& tok, unsigned& tok_start,
