@@ -1,34 +1,72 @@
-// load-bench.cpp: load time per megabyte of generated games of 1 to 8 MB, against a plain split.
+// load-bench.cpp: loading generated games of 1 to 8 MB, stage by stage, against a plain read
+// and split of the same bytes, and the heap loading takes at its peak against the file's size.
+//
+// Usage: load-bench [MB...]. Goals: the load of each size within 8 times the split, flat per MB
+// from 1 to 8 MB, and a peak within 8 times the file; the same for a properties line of 20
+// million empty items (20 MB), a file that once took 90 bytes per byte.
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "bench/silent-interface.h"
 #include "gamefile/readfile.h"
-#include "interface/keth-interface.h"
+#include "runner/keth-runner.h"
+
+// The bench counts the bytes its heap blocks take, as malloc reports their sizes, so that the
+// peak of one load can be read without asking the operating system.
+namespace {
+
+// Counting costs time of its own, so the timed loads run with it off. Blocks allocated while
+// it is off must not be freed while it is on: every counted load frees what it allocated.
+bool heap_counting = false;
+std::size_t heap_live = 0;
+std::size_t heap_peak = 0;
+
+void* counted_alloc(std::size_t size)
+{
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    if (heap_counting) {
+        heap_live += malloc_usable_size(p);
+        heap_peak = std::max(heap_peak, heap_live);
+    }
+    return p;
+}
+
+void counted_free(void* p) noexcept
+{
+    if (!p)
+        return;
+    if (heap_counting)
+        heap_live -= malloc_usable_size(p);
+    std::free(p);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_alloc(size); }
+void* operator new[](std::size_t size) { return counted_alloc(size); }
+void operator delete(void* p) noexcept { counted_free(p); }
+void operator delete[](void* p) noexcept { counted_free(p); }
+void operator delete(void* p, std::size_t) noexcept { counted_free(p); }
+void operator delete[](void* p, std::size_t) noexcept { counted_free(p); }
 
 namespace {
 
-// Serves one text from memory and shows nothing.
-class MemoryInterface : public KethInterface {
-public:
-    explicit MemoryInterface(const std::string& text) : text_(text) {}
-
-    int print_normal(const std::string&) override { return 0; }
-    int print_newline() override { return 0; }
-    std::string get_file(const std::string&) override { return text_; }
-    int set_foreground(const std::string&) override { return 0; }
-    int set_background(const std::string&) override { return 0; }
-    unsigned make_choice(const std::string&, const std::vector<std::string>&) override
-    {
-        return 0;
-    }
-
-private:
-    const std::string& text_;
-};
+using Clock = std::chrono::steady_clock;
 
 // One room with three objects: braced scripts, shorthand lines and static references to
 // earlier objects and to the game's variables.
@@ -85,17 +123,173 @@ std::string make_game(std::size_t bytes)
     return game;
 }
 
-template <class Work>
-double best_seconds(unsigned runs, Work work)
+// One object whose properties line is items empty items.
+std::string make_empty_items_game(std::size_t items)
 {
-    double best = 1e30;
-    for (unsigned i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
+    std::string game = "define game <Empty items>\n    start <hall>\nend define\n\n"
+                       "define room <hall>\n    define object <box>\n        properties <";
+    game.append(items, ';');
+    game += ">\n    end define\nend define\n";
+    return game;
+}
+
+double seconds_since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The stages of loading in the order they end, each with its best time over the runs and the
+// peak of the heap while it ran.
+struct Stage {
+    std::string name;
+    double seconds = 1e30;
+    std::size_t peak = 0;
+};
+
+struct StageTimes {
+    std::vector<Stage> best;
+
+    void add(std::string_view stage, double took, std::size_t peak)
+    {
+        for (Stage& s : best) {
+            if (s.name == stage) {
+                s.seconds = std::min(s.seconds, took);
+                s.peak = std::max(s.peak, peak);
+                return;
+            }
+        }
+        best.push_back({std::string(stage), took, peak});
     }
-    return best;
+};
+
+struct LoadFigures {
+    double megabytes = 0;
+    std::size_t blocks = 0;
+    double load = 1e30;   // reading to the last block, best of the runs
+    double free = 1e30;   // giving the loaded file back
+    double split = 1e30;  // the plain read and split
+    double start = 0;     // the engine's start of the game, its loading not counted
+    double peak_ratio = 0;
+    double held_ratio = 0;  // what the loaded file keeps
+
+    StageTimes stages;
+};
+
+LoadFigures measure(const std::string& game, unsigned runs, bool start_too)
+{
+    LoadFigures fig;
+    fig.megabytes = double(game.size()) / double(1u << 20);
+    SilentInterface gi;
+    gi.game = game;
+    // The last run counts the heap, each stage's peak and what the loaded file holds.
+    for (unsigned run = 0; run <= runs; ++run) {
+        const bool counted = run == runs;
+        heap_counting = counted;
+        heap_live = 0;
+        heap_peak = 0;
+        const Clock::time_point start = Clock::now();
+        Clock::time_point mark = start;
+        auto file = std::make_unique<KethFile>(
+            load_game_file(&gi, "bench.asl", {}, false, [&](std::string_view stage) {
+                const Clock::time_point now = Clock::now();
+                const double took = std::chrono::duration<double>(now - mark).count();
+                fig.stages.add(stage, counted ? 1e30 : took, counted ? heap_peak : 0);
+                heap_peak = heap_live;
+                mark = now;
+            }));
+        if (!counted)
+            fig.load = std::min(fig.load, seconds_since(start));
+        fig.blocks = file->blocks.size();
+        if (counted) {
+            fig.held_ratio = double(heap_live) / double(game.size());
+            std::size_t peak = heap_peak;
+            for (const Stage& stage : fig.stages.best)
+                peak = std::max(peak, stage.peak);
+            fig.peak_ratio = double(peak) / double(game.size());
+        }
+        const Clock::time_point freeing = Clock::now();
+        file.reset();
+        if (!counted)
+            fig.free = std::min(fig.free, seconds_since(freeing));
+        heap_counting = false;
+    }
+    for (unsigned run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        const std::string text = gi.get_file("bench.asl");
+        if (split_lines(text).empty())
+            std::abort();
+        fig.split = std::min(fig.split, seconds_since(start));
+    }
+    if (start_too) {
+        std::unique_ptr<KethRunner> runner(make_runner(&gi));
+        const Clock::time_point start = Clock::now();
+        runner->set_game("bench.asl");
+        fig.start = std::max(0.0, seconds_since(start) - fig.load);
+        if (!runner->start_outcome().started)
+            std::fprintf(stderr, "load-bench: the game did not start: %s\n",
+                         runner->start_outcome().error.c_str());
+    }
+    return fig;
+}
+
+// The resident memory of this process in kB, its peak (VmHWM) or its present size (VmRSS).
+long resident_kb(const char* field)
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return 0;
+    char line[256];
+    long kb = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, field, length) == 0)
+            kb = std::atol(line + length + 1);
+    }
+    std::fclose(status);
+    return kb;
+}
+
+// Cross-checks the counted heap with the operating system's figure: how far one load, in a
+// child process of its own, raises the peak resident memory, against the file's size (0 when
+// it cannot be measured).
+double resident_peak_ratio(const std::string& game)
+{
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0)
+        return 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        SilentInterface gi;
+        gi.game = game;
+        const long before = resident_kb("VmRSS:");
+        const KethFile file = load_game_file(&gi, "bench.asl");
+        const double ratio =
+            double(resident_kb("VmHWM:") - before) * 1024.0 / double(game.size());
+        if (write(pipe_ends[1], &ratio, sizeof ratio) != sizeof ratio)
+            _exit(1);
+        _exit(file.blocks.empty() ? 1 : 0);
+    }
+    close(pipe_ends[1]);
+    double ratio = 0;
+    if (child < 0 || read(pipe_ends[0], &ratio, sizeof ratio) != sizeof ratio)
+        ratio = 0;
+    close(pipe_ends[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return ratio;
+}
+
+void print_stages(const LoadFigures& fig)
+{
+    std::printf("       ms/MB:");
+    for (const Stage& stage : fig.stages.best)
+        std::printf(" %s %.1f,", stage.name.c_str(), 1000.0 * stage.seconds / fig.megabytes);
+    std::printf(" free %.1f, start %.1f\n", 1000.0 * fig.free / fig.megabytes,
+                1000.0 * fig.start / fig.megabytes);
+    std::printf("       held/file %.1f; peak/file:", fig.held_ratio);
+    for (const Stage& stage : fig.stages.best)
+        std::printf(" %s %.1f,", stage.name.c_str(), double(stage.peak) / (fig.megabytes * (1u << 20)));
+    std::printf("\n");
 }
 
 }  // namespace
@@ -109,25 +303,33 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i)
             sizes.push_back(static_cast<unsigned>(std::max(1, std::atoi(argv[i]))));
     }
-    std::printf("%6s %10s %12s %12s %8s\n", "MB", "blocks", "load ms/MB", "split ms/MB",
-                "ratio");
+    std::printf("%6s %8s %11s %12s %7s %11s %10s\n", "MB", "blocks", "load ms/MB",
+                "split ms/MB", "ratio", "peak/file", "rss/file");
+    double first_per_mb = 0;
+    double last_per_mb = 0;
     for (unsigned mb : sizes) {
         const std::string game = make_game(std::size_t(mb) << 20);
-        const double megabytes = double(game.size()) / double(1u << 20);
-        MemoryInterface gi(game);
-        std::size_t blocks = 0;
-        const double load = best_seconds(3, [&] {
-            blocks = load_game_file(&gi, "bench.asl").blocks.size();
-        });
-        std::size_t lines = 0;
-        const double split = best_seconds(3, [&] {
-            const std::string text = gi.get_file("bench.asl");
-            lines = split_lines(text).size();
-        });
-        std::printf("%6.2f %10zu %12.1f %12.2f %8.1f\n", megabytes, blocks,
-                    1000.0 * load / megabytes, 1000.0 * split / megabytes, load / split);
-        if (lines == 0)
-            return 1;
+        // First, while this process's heap holds little it could hand the child.
+        const double resident = resident_peak_ratio(game);
+        const LoadFigures fig = measure(game, 3, true);
+        last_per_mb = 1000.0 * fig.load / fig.megabytes;
+        if (first_per_mb == 0)
+            first_per_mb = last_per_mb;
+        std::printf("%6.2f %8zu %11.1f %12.2f %7.1f %11.1f %10.1f\n", fig.megabytes, fig.blocks,
+                    last_per_mb, 1000.0 * fig.split / fig.megabytes, fig.load / fig.split,
+                    fig.peak_ratio, resident);
+        print_stages(fig);
     }
+    std::printf("flat: ms/MB of the largest size %.2f times the smallest's\n",
+                last_per_mb / first_per_mb);
+
+    const std::string empty_items = make_empty_items_game(20'000'000);
+    const double resident = resident_peak_ratio(empty_items);
+    const LoadFigures empty = measure(empty_items, 1, false);
+    std::printf("20 million empty items: %.2f MB, load %.0f ms (%.1f times the split), "
+                "peak %.1f times the file (resident %.1f)\n",
+                empty.megabytes, 1000.0 * empty.load, empty.load / empty.split,
+                empty.peak_ratio, resident);
+    print_stages(empty);
     return 0;
 }

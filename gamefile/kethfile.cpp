@@ -144,6 +144,12 @@ void KethFile::register_block(const std::string& name, const std::string& kind)
     obj_types[name] = kind;
 }
 
+void KethFile::reserve_index(const std::string& kind, std::size_t count)
+{
+    auto names = name_index_.try_emplace(kind, 0, NameHash{quest_rules}, NameEqual{quest_rules});
+    names.first->second.reserve(count);
+}
+
 void KethFile::index_block(unsigned pos)
 {
     // Only blocks indexed in creation order keep the index complete.

@@ -135,6 +135,9 @@ public:
     // loader calls it once the block's kind and name are set.
     // Blocks added by hand without it are still found, by a walk of their kind.
     void index_block(unsigned pos);
+    // Makes room in the name index for that many blocks of a kind, so that it is not rehashed
+    // again and again while a large game loads.
+    void reserve_index(const std::string& kind, std::size_t count);
 
 private:
     // Kind and name to the first such block. A miss is trusted only while every block

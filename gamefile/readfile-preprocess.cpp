@@ -2,6 +2,7 @@
 // comments, braces, else).
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -222,14 +223,33 @@ bool starts_with_else(const std::string& text)
 // and a file that nests deeper than this would make loading quadratic.
 constexpr unsigned max_brace_nesting = 64;
 
+// The lines of the file followed by the procedures' lines the brace walk appends, as one
+// list. The appended ones go into a deque, which never moves what it holds as it grows: a
+// list that doubled would hold its old and new slots at once.
+class WorkLines {
+public:
+    explicit WorkLines(std::vector<std::string>& file) : file_(file) {}
+
+    std::size_t size() const { return file_.size() + extra_.size(); }
+    std::string& operator[](std::size_t i)
+    {
+        return i < file_.size() ? file_[i] : extra_[i - file_.size()];
+    }
+    void push_back(std::string&& line) { extra_.push_back(std::move(line)); }
+
+private:
+    std::vector<std::string>& file_;
+    std::deque<std::string> extra_;
+};
+
 // The work list of the brace walk, with the nesting level each line was extracted at and
 // its line in the file; mid is the result, with its lines' numbers in mid_numbers.
 struct BraceWalk {
-    std::vector<std::string>& lines;
-    std::vector<unsigned> levels;
-    LineNumbers numbers;
-    std::vector<std::string> mid;
-    LineNumbers mid_numbers;
+    WorkLines lines;
+    std::deque<unsigned> levels;
+    std::deque<unsigned> numbers;
+    std::deque<std::string> mid;
+    std::deque<unsigned> mid_numbers;
     unsigned procs = 0;
 
     // Unnumbered, every line's place is unknown (0); places, when given, are the numbers of
@@ -238,7 +258,7 @@ struct BraceWalk {
         : lines(work), levels(work.size(), 0), numbers(work.size(), 0)
     {
         if (numbered && places && places->size() == numbers.size()) {
-            numbers = *places;
+            std::copy(places->begin(), places->end(), numbers.begin());
             return;
         }
         for (std::size_t i = 0; numbered && i < numbers.size(); ++i)
@@ -257,6 +277,13 @@ struct BraceWalk {
         mid.push_back(std::move(line));
         mid_numbers.push_back(number);
     }
+
+    // " (line N)" for the work list's line i, or "" when its place is unknown.
+    std::string suffix(std::size_t i) const
+    {
+        const LineNumbers number{numbers[i]};
+        return line_suffix(&number, 0);
+    }
 };
 
 // Moves the script block opened on lines[i] to the end of the work list as a procedure and
@@ -264,13 +291,13 @@ struct BraceWalk {
 // goes on with an "else", that rest replaces the line and is walked next.
 std::size_t extract_braces(BraceWalk& walk, std::size_t i)
 {
-    std::vector<std::string>& lines = walk.lines;
+    WorkLines& lines = walk.lines;
     const std::size_t n = lines.size();
     const unsigned level = walk.levels[i] + 1;
     const unsigned number = walk.numbers[i];
     if (level > max_brace_nesting) {
         throw KethError("Script blocks nested more than " + std::to_string(max_brace_nesting) +
-                        " deep at '" + trim(lines[i]) + "'" + line_suffix(&walk.numbers, i));
+                        " deep at '" + trim(lines[i]) + "'" + walk.suffix(i));
     }
     const std::string proc = "!intproc" + std::to_string(++walk.procs);
     const std::string opening = std::move(lines[i]);
@@ -294,7 +321,7 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     if (close == std::string::npos) {
         trace("Braces Unbalanced", "\n");
         // The block left open is the one to look at.
-        throw KethError("Braces Unbalanced" + line_suffix(&walk.numbers, i));
+        throw KethError("Braces Unbalanced" + walk.suffix(i));
     }
     std::string rest = lines[j].substr(close + 1);
     walk.add(lines[j].substr(0, close), level, walk.numbers[j]);
@@ -307,12 +334,12 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
 
 // The lines with their script blocks extracted, and each one's line in the file. Every
 // line is moved to where it goes, never copied.
-std::vector<std::string> extract_all_braces(std::vector<std::string>& lines, bool numbered,
-                                            LineNumbers& numbers, const LineNumbers* places)
+std::deque<std::string> extract_all_braces(std::vector<std::string>& file, bool numbered,
+                                           std::deque<unsigned>& numbers,
+                                           const LineNumbers* places)
 {
-    BraceWalk walk(lines, numbered, places);
-    walk.mid.reserve(lines.size());
-    walk.mid_numbers.reserve(lines.size());
+    BraceWalk walk(file, numbered, places);
+    WorkLines& lines = walk.lines;
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string& line = lines[i];
@@ -338,7 +365,7 @@ std::vector<std::string> extract_all_braces(std::vector<std::string>& lines, boo
 
 // A line that starts with "else" joins the line before it; lines are trimmed, and blank ones
 // dropped, outside text blocks. The lines are moved into out.
-void join_and_trim(std::vector<std::string>&& mid, const LineNumbers& mid_numbers,
+void join_and_trim(std::deque<std::string>&& mid, const std::deque<unsigned>& mid_numbers,
                    std::vector<std::string>& out, LineNumbers* numbers)
 {
     bool in_text = false;
@@ -374,6 +401,7 @@ void join_and_trim(std::vector<std::string>&& mid, const LineNumbers& mid_number
         // Each line's storage goes as soon as it has moved on.
         std::string().swap(line);
     }
+    mid.clear();
 }
 
 }  // namespace
@@ -446,8 +474,8 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
     // still gives its number there.
     prepare_lines(lines);
     ended("lines");
-    LineNumbers mid_numbers;
-    std::vector<std::string> mid =
+    std::deque<unsigned> mid_numbers;
+    std::deque<std::string> mid =
         extract_all_braces(lines, numbers != nullptr, mid_numbers, places);
     // Only the emptied places are left of the work list.
     std::vector<std::string>().swap(lines);

@@ -21,13 +21,13 @@ namespace {
 
 constexpr const char compiled_header[] = "QCGF002";
 
-// What one line means to the block walk, worked out once for all the passes by kind. Kept
-// small, since there is one for every line of the file: the kind and name of a define line
-// sit in a list of their own.
-struct LineClass {
-    bool define = false;
-    bool end = false;
-    unsigned define_index = 0;
+// The lines that open and close blocks, found once for all the passes by kind, so that the
+// passes step from one to the next without visiting the lines between them. The kind and
+// name of a define line sit in a list of their own.
+struct BlockMark {
+    static constexpr unsigned end = static_cast<unsigned>(-1);
+    unsigned line = 0;
+    unsigned define = end;  // the index of its DefineLine, or end for an "end define"
 };
 
 struct DefineLine {
@@ -36,7 +36,7 @@ struct DefineLine {
 };
 
 struct LineClasses {
-    std::vector<LineClass> lines;
+    std::vector<BlockMark> marks;
     std::vector<DefineLine> defines;
 };
 
@@ -57,29 +57,29 @@ std::string_view library_line_rest(const std::string& kind, const std::string& l
 LineClasses classify_lines(const std::vector<std::string>& lines)
 {
     LineClasses classes;
-    classes.lines.resize(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         unsigned ts = 0;
         unsigned te = 0;
         const std::string_view first = next_token_view(lines[i], ts, te);
+        const auto line = static_cast<unsigned>(i);
         if (first == "define") {
-            classes.lines[i].define = true;
-            classes.lines[i].define_index = static_cast<unsigned>(classes.defines.size());
+            classes.marks.push_back({line, static_cast<unsigned>(classes.defines.size())});
             std::string kind(next_token_view(lines[i], ts, te));
-            classes.defines.push_back({std::move(kind), std::string(next_token_view(lines[i], ts, te))});
-        } else if (first == "end") {
-            classes.lines[i].end = next_token_view(lines[i], ts, te) == "define";
+            std::string name(next_token_view(lines[i], ts, te));
+            classes.defines.push_back({std::move(kind), std::move(name)});
+        } else if (first == "end" && next_token_view(lines[i], ts, te) == "define") {
+            classes.marks.push_back({line, BlockMark::end});
         }
     }
     return classes;
 }
 
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const std::string& parent, unsigned index, bool top,
+                const std::string& parent, std::size_t mark, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
                 const LineNumbers* numbers);
 
-// One pass over the lines, building the blocks of one kind in file order.
+// One pass over the block marks, building the blocks of one kind in file order.
 void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
                 const std::string& kind, const LineNumbers* numbers)
 {
@@ -88,29 +88,26 @@ void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClass
     const bool top = kind == "game" || kind == "room";
     int depth = 0;
     const DefineLine* outer = nullptr;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineClass& c = classes.lines[i];
-        if (c.end) {
+    for (std::size_t k = 0; k < classes.marks.size(); ++k) {
+        const BlockMark& mark = classes.marks[k];
+        if (mark.define == BlockMark::end) {
             --depth;
             continue;
         }
-        if (!c.define)
-            continue;
         ++depth;
-        const unsigned index = static_cast<unsigned>(i);
-        const DefineLine& d = classes.defines[c.define_index];
+        const DefineLine& d = classes.defines[mark.define];
         if (depth == 1) {
             outer = &d;
             if (d.kind == kind)
-                make_block(file, lines, classes, "", index, top, property_words, action_words,
+                make_block(file, lines, classes, "", k, top, property_words, action_words,
                            numbers);
         } else if (depth == 2 && d.kind == kind && outer) {
             if (kind == "object" && outer->kind == "room")
-                make_block(file, lines, classes, outer->name, index, false, property_words,
+                make_block(file, lines, classes, outer->name, k, false, property_words,
                            action_words, numbers);
             else if (kind == "variable" && outer->kind == "game")
-                make_block(file, lines, classes, "", index, false, property_words,
-                           action_words, numbers);
+                make_block(file, lines, classes, "", k, false, property_words, action_words,
+                           numbers);
         }
     }
 }
@@ -163,21 +160,19 @@ IncludeOutcome include_libraries(KethInterface* gi, const std::string& filename,
 // the debugger's, which a console does not have.
 bool read_abbreviations(const std::vector<std::string>& lines, const LineClasses& classes)
 {
-    bool in_options = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const LineClass& c = classes.lines[i];
-        if (c.define) {
-            in_options = classes.defines[c.define_index].kind == "options";
+    for (std::size_t k = 0; k < classes.marks.size(); ++k) {
+        const BlockMark& mark = classes.marks[k];
+        if (mark.define == BlockMark::end || classes.defines[mark.define].kind != "options")
             continue;
+        // The options are the lines up to the next line that opens or closes a block.
+        const std::size_t next = k + 1 < classes.marks.size() ? classes.marks[k + 1].line
+                                                              : lines.size();
+        for (std::size_t i = mark.line + 1; i < next; ++i) {
+            unsigned ts = 0;
+            unsigned te = 0;
+            if (first_token(lines[i], ts, te) == "abbreviations")
+                return next_token(lines[i], ts, te) != "off";
         }
-        if (c.end || !in_options) {
-            in_options = false;
-            continue;
-        }
-        unsigned ts = 0;
-        unsigned te = 0;
-        if (first_token(lines[i], ts, te) == "abbreviations")
-            return next_token(lines[i], ts, te) != "off";
     }
     return true;
 }
@@ -195,25 +190,41 @@ void at_line(const LineNumbers* numbers, std::size_t index, Step&& step)
 
 }  // namespace
 
+namespace {
+
+// Whether the first token of line can start with c; every pass asks these questions of every
+// line, and most lines are answered by their first byte.
+bool first_byte_is(const std::string& line, char c)
+{
+    for (const char b : line) {
+        if (!is_white(b))
+            return b == c;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool is_define(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    return next_token_view(line, ts, te) == "define";
+    return first_byte_is(line, 'd') && next_token_view(line, ts, te) == "define";
 }
 
 bool is_end_define(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    return next_token_view(line, ts, te) == "end" && next_token_view(line, ts, te) == "define";
+    return first_byte_is(line, 'e') && next_token_view(line, ts, te) == "end" &&
+           next_token_view(line, ts, te) == "define";
 }
 
 bool is_define_text(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    if (next_token_view(line, ts, te) != "define")
+    if (!first_byte_is(line, 'd') || next_token_view(line, ts, te) != "define")
         return false;
     const std::string_view kind = next_token_view(line, ts, te);
     return kind == "text" || kind == "synonyms";
@@ -296,6 +307,19 @@ KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineN
     const LineClasses classes = classify_lines(lines);
     // Read first: the blocks take their lines away as they are built.
     abbreviations = read_abbreviations(lines, classes);
+    // No block without a define line: the list of blocks is never moved while it fills, and
+    // the indexes are sized once.
+    blocks.reserve(classes.defines.size());
+    std::size_t named = 0;
+    for (const char* kind : block_types) {
+        const auto count = static_cast<std::size_t>(std::count_if(
+            classes.defines.begin(), classes.defines.end(),
+            [&](const DefineLine& d) { return d.kind == kind; }));
+        reserve_index(kind, count);
+        if (std::string_view(kind) == "room" || std::string_view(kind) == "object")
+            named += count;
+    }
+    obj_types.reserve(named);
     for (const char* kind : block_types) {
         build_kind(*this, lines, classes, kind, numbers);
         // The game block comes first, so the other kinds are read knowing the language.
@@ -310,20 +334,21 @@ KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineN
 
 namespace {
 
-// Builds the block whose define line is lines[index]. The body lines it reads (those of its
-// own level) are read by no other block, so they are moved into it, not copied; the lines
-// that open and close blocks stay, as the other kinds' passes read those.
+// Builds the block whose define line is the one of classes.marks[mark]. The body lines it
+// reads (those of its own level) are read by no other block, so they are moved into it, not
+// copied; the lines that open and close blocks stay, as the other kinds' passes read those.
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const std::string& parent, unsigned index, bool top,
+                const std::string& parent, std::size_t mark, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
                 const LineNumbers* numbers)
 {
-    KETH_ASSERT(index < lines.size() && classes.lines[index].define);
+    KETH_ASSERT(mark < classes.marks.size() && classes.marks[mark].define != BlockMark::end);
+    const unsigned index = classes.marks[mark].line;
     const unsigned p = static_cast<unsigned>(file.blocks.size());
     file.blocks.emplace_back();
     file.blocks[p].parent = parent;
 
-    const DefineLine& define = classes.defines[classes.lines[index].define_index];
+    const DefineLine& define = classes.defines[classes.marks[mark].define];
     const std::string& kind = define.kind;
     file.blocks[p].blocktype = kind;
     file.type_indecies[kind].push_back(static_cast<int>(p));
@@ -353,35 +378,46 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
     // A library's lines in the game block go behind the game's own, wherever they stood.
     std::vector<std::string> library_lines;
     std::vector<std::string> normalised;
+    const auto add_body_line = [&](std::size_t i) {
+        std::string& line = lines[i];
+        const std::string_view rest = library_line_rest(kind, line);
+        if (rest.data() && std::all_of(rest.begin(), rest.end(), is_white))
+            return;
+        normalised.clear();
+        at_line(numbers, i, [&] {
+            normalise_line(file, rest.data() ? std::string(rest) : std::move(line),
+                           property_words, action_words, normalised);
+        });
+        std::string().swap(line);
+        std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
+        for (std::string& out : normalised)
+            into.push_back(std::move(out));
+    };
     int depth = 1;
-    for (std::size_t i = index + 1; i < lines.size() && depth > 0; ++i) {
-        const LineClass& c = classes.lines[i];
-        if (top && c.define) {
-            ++depth;
-        } else if (c.end) {
+    std::size_t from = index + 1;
+    for (std::size_t k = mark + 1; depth > 0; ++k) {
+        // The lines up to the next mark neither open nor close a block.
+        const std::size_t next = k < classes.marks.size() ? classes.marks[k].line : lines.size();
+        for (std::size_t i = from; depth == 1 && i < next; ++i)
+            add_body_line(i);
+        if (k == classes.marks.size())
+            break;
+        from = next + 1;
+        if (classes.marks[k].define == BlockMark::end)
             --depth;
-        } else if (depth == 1) {
-            std::string& line = lines[i];
-            const std::string_view rest = library_line_rest(kind, line);
-            if (rest.data() && std::all_of(rest.begin(), rest.end(), is_white))
-                continue;
-            normalised.clear();
-            at_line(numbers, i, [&] {
-                normalise_line(file, rest.data() ? std::string(rest) : std::move(line),
-                               property_words, action_words, normalised);
-            });
-            std::string().swap(line);
-            std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
-            for (std::string& out : normalised)
-                into.push_back(std::move(out));
-        }
+        else if (top)
+            ++depth;
+        else if (depth == 1)
+            add_body_line(next);
     }
+    KethBlock& block = file.blocks[p];
     if (!library_lines.empty()) {
-        KethBlock& block = file.blocks[p];
         block.library_from = block.lines.size();
         for (std::string& line : library_lines)
             block.lines.push_back(std::move(line));
     }
+    // A large game has many small blocks: their lists should not keep room to grow.
+    block.lines.shrink_to_fit();
 }
 
 }  // namespace
