@@ -7,8 +7,11 @@
 #include "runner/keth-impl.h"
 
 #include "commands/directions.h"
+#include "commands/room-list.h"
 #include "interface/keth-interface.h"
+#include "state/record-lookup.h"
 #include "util/keth-util.h"
+#include "util/trace.h"
 
 namespace {
 
@@ -94,10 +97,10 @@ void keth_implementation::set_doorway_vars()
     set_svar("quest.doorways.places", join_list(places, " or "));
 }
 
-void keth_implementation::set_object_vars()
+// The objects of the room that are listed, in record order, as the two lists show them.
+keth_implementation::RoomObjects keth_implementation::room_objects()
 {
-    std::vector<std::string> plain;
-    std::vector<std::string> formatted;
+    RoomObjects listed;
     for (const ObjectRecord& obj : std::as_const(state.objs)) {
         if (obj.parent != state.location || has_obj_property(obj.name, "hidden")
             || has_obj_property(obj.name, "invisible"))
@@ -115,11 +118,102 @@ void keth_implementation::set_object_vars()
             name += " " + affix;
             shown += " " + affix;
         }
-        plain.push_back(name);
-        formatted.push_back(shown);
+        listed.names.push_back(obj.name);
+        listed.plain.push_back(name);
+        listed.formatted.push_back(shown);
     }
-    set_svar("quest.objects", join_list(plain, " and "));
-    set_svar("quest.formatobjects", join_list(formatted, " and "));
+    return listed;
+}
+
+void keth_implementation::set_object_vars()
+{
+    room_list.due = false;
+    const RoomObjects listed = room_objects();
+    const std::string plain = join_list(listed.plain, " and ");
+    const std::string formatted = join_list(listed.formatted, " and ");
+    set_svar("quest.objects", plain);
+    set_svar("quest.formatobjects", formatted);
+    start_room_list_tally(listed, plain, formatted);
+}
+
+// Inside a loop over objects, the lists' entries are kept so that the loop's moves out of
+// the room can be counted without telling the lists again: a loop that gives away a room's
+// thousand objects would otherwise tell a thousand lists of up to a thousand names. Only
+// where nothing could tell the difference: no trace to show the lookups, no onchange
+// script of the lists' variables, and the lists just written in full.
+void keth_implementation::start_room_list_tally(const RoomObjects& listed,
+                                                const std::string& plain,
+                                                const std::string& formatted)
+{
+    room_list.clear();
+    if (object_loops == 0 || tracing() || gf.find_by_name("variable", "quest.objects") ||
+        gf.find_by_name("variable", "quest.formatobjects"))
+        return;
+    const SVarRecord* plain_var =
+        find_record(std::as_const(state.svars), "quest.objects", settings.quest_rules);
+    const SVarRecord* formatted_var =
+        find_record(std::as_const(state.svars), "quest.formatobjects", settings.quest_rules);
+    if (!plain_var || !formatted_var || plain_var->data.empty() || formatted_var->data.empty() ||
+        plain_var->data[0] != plain || formatted_var->data[0] != formatted)
+        return;
+    for (std::size_t ix = 0; ix < listed.names.size(); ++ix) {
+        RoomListTally::Entry& entry = room_list.entries[listed.names[ix]];
+        ++entry.records;
+        entry.plain = listed.plain[ix].size();
+        entry.formatted = listed.formatted[ix].size();
+        room_list.plain_items += entry.plain;
+        room_list.formatted_items += entry.formatted;
+    }
+    room_list.count = listed.names.size();
+    room_list.plain_length = plain.size();
+    room_list.formatted_length = formatted.size();
+    room_list.valid = true;
+}
+
+// A move of one object record, within a loop over objects, that leaves the room's lists to
+// be told when they are next read; false when they must be told now. The bytes the two new
+// lists take are counted as set_svar would count them, one list after the other, so the
+// state's allowance runs out exactly where it would have. A list that only shrinks always
+// fits, so the count never refuses.
+bool keth_implementation::defer_room_list(const ObjectRecord& moved, bool was_in_room)
+{
+    if (!room_list.valid || moved.parent == state.location)
+        return false;
+    if (was_in_room)
+        room_list.remove(moved.name);
+    const std::size_t plain = joined_length(room_list.count, room_list.plain_items);
+    const std::size_t formatted = joined_length(room_list.count, room_list.formatted_items);
+    if (!state.reserve_bytes(plain, room_list.plain_length))
+        return false;
+    room_list.plain_length = plain;
+    if (!state.reserve_bytes(formatted, room_list.formatted_length))
+        return false;
+    room_list.formatted_length = formatted;
+    room_list.due = true;
+    return true;
+}
+
+// Writes the lists that are due, their bytes already counted; no onchange script, as the
+// tally only runs without one.
+void keth_implementation::settle_room_list()
+{
+    if (!room_list.due)
+        return;
+    room_list.due = false;
+    const RoomObjects listed = room_objects();
+    SVarRecord* plain = find_record(state.svars, "quest.objects", settings.quest_rules);
+    SVarRecord* formatted = find_record(state.svars, "quest.formatobjects", settings.quest_rules);
+    if (plain)
+        plain->set(0, join_list(listed.plain, " and "));
+    if (formatted)
+        formatted->set(0, join_list(listed.formatted, " and "));
+}
+
+// Before any statement but a move: it may read the lists or change what they are told from.
+void keth_implementation::end_room_list_tally()
+{
+    settle_room_list();
+    room_list.clear();
 }
 
 void keth_implementation::set_lookdesc_var()

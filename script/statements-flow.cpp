@@ -65,6 +65,31 @@ struct if_parts {
     return engine.eval_conds(line_between(line, from, to));
 }
 
+// A loop over objects lets its moves out of the room be tallied; whatever ends it, the
+// room's lists are written before anything outside the loop can read them.
+class room_list_scope {
+public:
+    explicit room_list_scope(keth_implementation& engine) : engine_(engine)
+    {
+        ++engine_.object_loops;
+    }
+    ~room_list_scope()
+    {
+        --engine_.object_loops;
+        try {
+            engine_.end_room_list_tally();
+        } catch (...) {
+            // Unwinding already: the lists stay as they were; nothing reads them before the
+            // turn's error is handled.
+        }
+    }
+    room_list_scope(const room_list_scope&) = delete;
+    room_list_scope& operator=(const room_list_scope&) = delete;
+
+private:
+    keth_implementation& engine_;
+};
+
 }  // namespace
 
 // An "else" counts only outside braces, so one inside a braced statement is that
@@ -160,6 +185,7 @@ namespace {
         place = trim(engine.eval_param(where));
     }
     std::string body = line_from(line, pos);
+    const room_list_scope scope(engine);
     const auto& objs = std::as_const(engine.state.objs);
     for (std::size_t i = 0; i < objs.size() && engine.statement_budget != 0; ++i) {
         if (!everywhere && objs[i].parent != place)

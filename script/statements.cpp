@@ -160,7 +160,11 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
         return;
     if (keyword[0] == '{')
         return statement_braces(line, tok_end, return_value);
-    (this->*find_statement(keyword))(line, tok_end, return_value);
+    const statement_handler handler = find_statement(keyword);
+    if (room_list.valid && handler != &K::statement_give && handler != &K::statement_lose &&
+        handler != &K::statement_move)
+        end_room_list_tally();
+    (this->*handler)(line, tok_end, return_value);
 }
 
 // { msg <a> } and {msg <a>} alike: the text between the first "{" and the last "}".

@@ -159,6 +159,9 @@ std::string keth_implementation::get_svar(const std::string& name)
 
 std::string keth_implementation::get_svar(const std::string& name, int index)
 {
+    if (room_list.due && (is_named(name, "quest.objects", settings.quest_rules) ||
+                          is_named(name, "quest.formatobjects", settings.quest_rules)))
+        settle_room_list();
     const SVarRecord* var = find_record(std::as_const(state.svars), name, settings.quest_rules);
     if (!var) {
         trace("get_svar(,): Tried to read undefined string '", name, "' [", index, "]\n");

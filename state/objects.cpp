@@ -334,9 +334,11 @@ void keth_implementation::move(const std::string& obj, const std::string& dest)
         report(gi, "Tried to move nonexistent object ", obj);
         return;
     }
+    const bool was_in_room = record->parent == state.location;
     record->parent = file_name(dest);
     gi->update_sidebars();
-    set_object_vars();
+    if (!defer_room_list(*record, was_in_room))
+        set_object_vars();
 }
 
 // The room's variables are set before its script runs, so the script can read them.
