@@ -82,6 +82,12 @@ void run_onchange(keth_implementation& engine, const std::string& name)
     auto kind = engine.gf.type_indecies.find(variable_kind);
     if (kind == engine.gf.type_indecies.end())
         return;
+    // Among many blocks, the name index answers for the names no variable block has, which
+    // are most writes (the engine's own quest.* variables among them), without a walk; a
+    // block the exact comparison below accepts is always one the index finds. A few blocks
+    // are walked faster than the index is asked.
+    if (kind->second.size() > 16 && !engine.gf.find_by_name(variable_kind, name))
+        return;
     for (std::size_t b = 0; b < kind->second.size(); ++b) {
         auto ix = static_cast<std::size_t>(kind->second[b]);
         if (ix >= engine.gf.blocks.size() || engine.gf.blocks[ix].name != name)

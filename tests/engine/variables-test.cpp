@@ -185,3 +185,25 @@ TEST(VariablesOnchange, SelfWritingOnchangeIsBoundedAndPlayGoesOn)
 }
 
 }  // namespace
+
+// Among many variable blocks, writes still find exactly the onchange scripts of their own
+// name: two blocks of one name both run, a name only the case tells apart runs none (the
+// comparison is exact), and a name without a block none.
+TEST(VariablesMany, OnchangeOfManyBlocks)
+{
+    std::string blocks;
+    for (int i = 0; i < 30; ++i)
+        blocks += "define variable <v" + std::to_string(i) + ">\ntype numeric\nvalue <0>\n"
+                  "onchange msg <v" + std::to_string(i) + " changed>\nend define\n";
+    blocks += "define variable <v7>\ntype numeric\nvalue <0>\nonchange msg <again>\nend define\n";
+    for (bool quest_rules : {false, true}) {
+        EngineFixture fixture;
+        fixture.quest_rules = quest_rules;
+        fixture.load_game(fixture_game(blocks, "define room <room>\nend define"));
+        fixture.engine->set_ivar("v7", 1);
+        fixture.engine->set_ivar("v29", 1);
+        fixture.engine->set_ivar("V3", 1);
+        fixture.engine->set_ivar("w", 1);
+        EXPECT_EQ(fixture.gi.printed(), "v7 changed\nagain\nv29 changed\n") << quest_rules;
+    }
+}
