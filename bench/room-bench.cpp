@@ -48,7 +48,7 @@ std::string make_game()
         "command <allnames> do <allnames>\n"
         "end define\n\n"
         "define type <thing>\nweight = 2\ncolour = grey\nprefix = a\nend define\n\n";
-    game += "define room <hall>\n";
+    game += "define room <hall>\nnorth <yard>\n";
     for (int i = 0; i < hall_objects; ++i) {
         game += "define object <o" + std::to_string(i) + ">\nalias <" + hall_name(i) +
                 ">\ntype <thing>\nend define\n";
@@ -63,6 +63,7 @@ std::string make_game()
         }
         game += "end define\n\n";
     }
+    game += "define room <yard>\nsouth <hall>\nend define\n\n";
     // What a look shows of each object, and what the loop names: one msg each.
     game += "define procedure <hallnames>\n";
     for (int i = 0; i < hall_objects; ++i)
@@ -111,6 +112,14 @@ int main(int argc, char** argv)
     gi.diagnostics = 0;
 
     const double look = median_ms(repeats, [&] { engine.run_command("look"); });
+    // Walking into the hall tells its lists as well as describing it.
+    std::vector<double> walks;
+    for (int r = 0; r < repeats; ++r) {
+        engine.run_command("north");
+        walks.push_back(median_ms(1, [&] { engine.run_command("south"); }));
+    }
+    std::sort(walks.begin(), walks.end());
+    const double enter = walks[walks.size() / 2];
     const double hall_msgs = median_ms(repeats, [&] { engine.run_command("hallnames"); });
     const double hall_direct = median_ms(repeats, [&] {
         for (int i = 0; i < hall_objects; ++i)
@@ -131,6 +140,10 @@ int main(int argc, char** argv)
                 look, hall_objects, hall_msgs, hall_msgs > 0 ? look / hall_msgs : 0.0);
     std::printf("         the names printed straight %.2f ms: ratio %.2f\n", hall_direct,
                 hall_direct > 0 ? look / hall_direct : 0.0);
+    std::printf("         walking into the room: %.2f ms: ratio %.2f to the msg, %.2f to the "
+                "names printed straight\n",
+                enter, hall_msgs > 0 ? enter / hall_msgs : 0.0,
+                hall_direct > 0 ? enter / hall_direct : 0.0);
     std::printf("goal 3, for each object in game: %.2f ms, %d msg of the names %.2f ms: "
                 "ratio %.2f (at most 5)\n",
                 loop, all_objects, all_msgs, all_msgs > 0 ? loop / all_msgs : 0.0);
