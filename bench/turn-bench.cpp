@@ -92,48 +92,44 @@ std::size_t held(const SVarRecord& r)
     return bytes;
 }
 
-// Bytes held between the given states: each chunk they share is counted once, and each
-// state's own chunk table.
+// Bytes held between the given states: each chunk and node they share is counted once.
 template <class List>
 std::size_t list_bytes(const std::vector<const KethState*>& states, List KethState::*member,
-                       std::set<const void*>& seen)
+                       std::set<const void*>& seen_chunks, std::set<const void*>& seen_nodes)
 {
     std::size_t bytes = 0;
     for (const KethState* state : states) {
         const List& list = state->*member;
         bytes += sizeof(List);
-        auto count = [&](const void* chunk, const auto& records) {
-            if (!seen.insert(chunk).second)
+        list.for_each_chunk([&](const void* chunk, const auto& records) {
+            if (!seen_chunks.insert(chunk).second)
                 return;
             bytes += records.capacity() * sizeof(records[0]);
             for (const auto& record : records)
                 bytes += held(record);
-        };
-        // A list without chunks (a plain vector) is one chunk of its own.
-        if constexpr (requires { list.for_each_chunk(count); }) {
-            list.for_each_chunk([&](const void* chunk, const auto& records) {
-                bytes += 2 * sizeof(void*) + sizeof(std::size_t);  // its pointer and start
-                count(chunk, records);
-            });
-        } else {
-            count(&list, list);
-        }
+        });
+        // Each node's own allocation, with its control block of two counts.
+        list.for_each_node([&](const void* node, std::size_t node_bytes) {
+            if (seen_nodes.insert(node).second)
+                bytes += node_bytes + 2 * sizeof(long);
+        });
     }
     return bytes;
 }
 
 std::size_t state_bytes(const std::vector<const KethState*>& states)
 {
-    std::set<const void*> seen;
+    std::set<const void*> chunks;
+    std::set<const void*> nodes;
     std::size_t bytes = 0;
     for (const KethState* state : states)
         bytes += sizeof(KethState) + heap(state->location);
-    bytes += list_bytes(states, &KethState::props, seen);
-    bytes += list_bytes(states, &KethState::objs, seen);
-    bytes += list_bytes(states, &KethState::exits, seen);
-    bytes += list_bytes(states, &KethState::timers, seen);
-    bytes += list_bytes(states, &KethState::svars, seen);
-    bytes += list_bytes(states, &KethState::ivars, seen);
+    bytes += list_bytes(states, &KethState::props, chunks, nodes);
+    bytes += list_bytes(states, &KethState::objs, chunks, nodes);
+    bytes += list_bytes(states, &KethState::exits, chunks, nodes);
+    bytes += list_bytes(states, &KethState::timers, chunks, nodes);
+    bytes += list_bytes(states, &KethState::svars, chunks, nodes);
+    bytes += list_bytes(states, &KethState::ivars, chunks, nodes);
     return bytes;
 }
 

@@ -40,8 +40,8 @@ inline std::string name_key(const std::string& name)
 
 // The positions, oldest first, of the records whose names share name's key; null when none.
 // Valid until the list next changes.
-template <class Record, std::size_t N>
-const std::vector<std::size_t>* record_positions(const SharedList<Record, N>& records,
+template <class Record, std::size_t N, std::size_t F>
+const std::vector<std::size_t>* record_positions(const SharedList<Record, N, F>& records,
                                                  const std::string& name)
 {
     if (records.empty())
@@ -52,8 +52,8 @@ const std::vector<std::size_t>* record_positions(const SharedList<Record, N>& re
 
 // Records are looked up in creation order: the first of a name is the one that counts.
 // The position of that record, or npos when there is none.
-template <class Record, std::size_t N>
-std::size_t find_record_position(const SharedList<Record, N>& records, const std::string& name,
+template <class Record, std::size_t N, std::size_t F>
+std::size_t find_record_position(const SharedList<Record, N, F>& records, const std::string& name,
                                  bool any_case)
 {
     // A short list is read faster than its name key is made.
@@ -71,8 +71,8 @@ std::size_t find_record_position(const SharedList<Record, N>& records, const std
     return std::string::npos;
 }
 
-template <class Record, std::size_t N>
-const Record* find_record(const SharedList<Record, N>& records, const std::string& name,
+template <class Record, std::size_t N, std::size_t F>
+const Record* find_record(const SharedList<Record, N, F>& records, const std::string& name,
                           bool any_case)
 {
     const std::size_t i = find_record_position(records, name, any_case);
@@ -80,8 +80,8 @@ const Record* find_record(const SharedList<Record, N>& records, const std::strin
 }
 
 // Only the record found becomes this list's own to change; the rest stay shared.
-template <class Record, std::size_t N>
-Record* find_record(SharedList<Record, N>& records, const std::string& name, bool any_case)
+template <class Record, std::size_t N, std::size_t F>
+Record* find_record(SharedList<Record, N, F>& records, const std::string& name, bool any_case)
 {
     const std::size_t i = find_record_position(std::as_const(records), name, any_case);
     return i == std::string::npos ? nullptr : &records[i];

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -13,13 +14,15 @@
 #include <utility>
 #include <vector>
 
-// A vector of records kept in small chunks that copies share: copying the list copies the
-// chunk pointers, and a chunk is copied only when a list that shares it is about to change
-// it. The undo history therefore costs what changed between its states, not a whole state
-// each. Reading through a non-const list counts as changing it, so read through a const one.
-template <class T, std::size_t ChunkSize = 16>
+// A vector of records kept in small chunks under a tree of nodes that copies share: copying
+// the list copies one pointer, and a node or chunk is copied only when a list that shares it
+// is about to change it, along with the nodes above it. The undo history therefore costs
+// what changed between its states, not a whole state each, and a change costs the height of
+// the tree, not the length of the list. Reading through a non-const list counts as changing
+// it, so read through a const one.
+template <class T, std::size_t ChunkSize = 16, std::size_t Fanout = 32>
 class SharedList {
-    using Chunk = std::vector<T>;
+    static_assert(ChunkSize >= 1 && Fanout >= 2);
 
 public:
     using value_type = T;
@@ -118,16 +121,18 @@ public:
     // A copy shares the records but not the name index: copies are mostly the undo history's,
     // which is seldom read, and an index of one's own can follow changes in place.
     SharedList(const SharedList& other)
-        : chunks_(other.chunks_), starts_(other.starts_), size_(other.size_)
+        : root_(other.root_), height_(other.height_), size_(other.size_),
+          next_serial_(other.next_serial_)
     {
     }
     SharedList& operator=(const SharedList& other)
     {
         if (this != &other) {
-            chunks_ = other.chunks_;
-            starts_ = other.starts_;
+            root_ = other.root_;
+            height_ = other.height_;
             size_ = other.size_;
-            last_ = 0;
+            next_serial_ = other.next_serial_;
+            forget_reading();
             index_.reset();
         }
         return *this;
@@ -136,14 +141,15 @@ public:
     SharedList& operator=(SharedList&& other) noexcept
     {
         if (this != &other) {
-            chunks_ = std::move(other.chunks_);
-            starts_ = std::move(other.starts_);
-            index_ = std::move(other.index_);
+            root_ = std::move(other.root_);
+            height_ = std::exchange(other.height_, 0);
             size_ = std::exchange(other.size_, 0);
-            last_ = 0;
-            other.chunks_.clear();
-            other.starts_.clear();
-            other.last_ = 0;
+            next_serial_ = other.next_serial_;
+            erasures_ = other.erasures_;
+            index_ = std::move(other.index_);
+            forget_reading();
+            other.root_.reset();
+            other.forget_reading();
         }
         return *this;
     }
@@ -160,14 +166,17 @@ public:
 
     const T& operator[](std::size_t i) const
     {
-        const std::size_t c = locate(i);
-        return (*chunks_[c])[i - starts_[c]];
+        const Node& leaf = leaf_at(i);
+        return leaf.records[i - read_start_];
     }
 
     T& operator[](std::size_t i)
     {
-        const std::size_t c = locate(i);
-        return own(c)[i - starts_[c]];
+        forget_reading();
+        Node* node = &own(root_);
+        for (std::size_t h = height_; h > 0; --h)
+            node = &own(node->children[child_holding(*node, i)].node);
+        return node->records[i];
     }
 
     const T& front() const { return (*this)[0]; }
@@ -188,12 +197,20 @@ public:
 
     void push_back(T value)
     {
-        if (chunks_.empty() || chunks_.back()->size() >= ChunkSize) {
-            starts_.push_back(size_);
-            chunks_.push_back(std::make_shared<Chunk>());
-            chunks_.back()->reserve(ChunkSize);
+        forget_reading();
+        const std::uint64_t serial = next_serial_++;
+        if (!root_) {
+            root_ = new_leaf();
+            height_ = 0;
         }
-        own(chunks_.size() - 1).push_back(std::move(value));
+        if (std::shared_ptr<Node> sibling = append(root_, height_, std::move(value), serial)) {
+            auto top = std::make_shared<Node>();
+            top->children.reserve(Fanout);
+            top->children.push_back({std::move(root_), size_, 0});
+            top->children.push_back({std::move(sibling), 1, serial});
+            root_ = std::move(top);
+            ++height_;
+        }
         ++size_;
     }
 
@@ -208,10 +225,11 @@ public:
 
     void clear()
     {
-        chunks_.clear();
-        starts_.clear();
+        root_.reset();
+        height_ = 0;
         size_ = 0;
-        last_ = 0;
+        ++erasures_;
+        forget_reading();
         index_.reset();
     }
 
@@ -219,36 +237,32 @@ public:
 
     iterator erase(const_iterator pos) { return erase(pos, pos + 1); }
 
-    // Only the chunks that hold erased records are copied; the rest stay shared.
+    // Only the chunks that keep some of their records, and the nodes above them, are copied;
+    // the rest stay shared.
     iterator erase(const_iterator first, const_iterator last)
     {
-        std::size_t from = first.index_;
+        const std::size_t from = first.index_;
         const std::size_t to = last.index_;
         if (from >= to)
             return {this, from};
-        std::size_t c = locate(from);
-        std::size_t remaining = to - from;
-        while (remaining > 0) {
-            const std::size_t offset = from - starts_[c];
-            const std::size_t here = std::min(remaining, chunks_[c]->size() - offset);
-            if (offset == 0 && here == chunks_[c]->size()) {
-                chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(c));
-                starts_.erase(starts_.begin() + static_cast<std::ptrdiff_t>(c));
-            } else {
-                Chunk& chunk = own(c);
-                chunk.erase(chunk.begin() + static_cast<std::ptrdiff_t>(offset),
-                            chunk.begin() + static_cast<std::ptrdiff_t>(offset + here));
-                ++c;
-            }
-            remaining -= here;
-            size_ -= here;
-            // The records after the erased ones move down; the next ones start at from.
-            for (std::size_t k = c; k < starts_.size(); ++k)
-                starts_[k] -= here;
+        if (from == 0 && to == size_) {
+            clear();
+            return {this, 0};
         }
-        last_ = 0;
-        forget_positions(first.index_, to);
-        return {this, first.index_};
+        forget_reading();
+        erase_in(root_, height_, from, to - from);
+        size_ -= to - from;
+        // A root left with one child gives way to it, so that the tree stays no higher than
+        // its records need.
+        while (height_ > 0 && root_->children.size() == 1) {
+            std::shared_ptr<Node> child = root_->children.front().node;
+            root_ = std::move(child);
+            --height_;
+        }
+        ++erasures_;
+        if (index_)
+            index_->stale += to - from;
+        return {this, from};
     }
 
     // Calls f(chunk pointer, records in it) for each chunk: lists that share a chunk give the
@@ -256,26 +270,72 @@ public:
     template <class F>
     void for_each_chunk(F f) const
     {
-        for (const auto& chunk : chunks_)
-            f(static_cast<const void*>(chunk.get()), *chunk);
+        visit(root_.get(), height_, [&](const Node* node, std::size_t height) {
+            if (height == 0)
+                f(static_cast<const void*>(node), node->records);
+        });
     }
 
-    // The positions, oldest first, of the records whose key_of is key; null when none. The
-    // index behind it is built on first use, extended as records are appended and moved
-    // down as records are removed. A record's key must not change while it is in the list
-    // (names never do).
+    // Calls f(node pointer, bytes) for each node of the tree, chunks included, with the bytes
+    // it holds besides the records themselves: what the sharing costs.
+    template <class F>
+    void for_each_node(F f) const
+    {
+        visit(root_.get(), height_, [&](const Node* node, std::size_t) {
+            f(static_cast<const void*>(node),
+              sizeof(Node) + node->serials.capacity() * sizeof(std::uint64_t) +
+                  node->children.capacity() * sizeof(Child));
+        });
+    }
+
+    // The positions, oldest first, of the records whose key_of is key; null when none. Valid
+    // until the list next changes. The index behind it is built on first use and extended as
+    // records are appended; it files each record under its serial number, which erasing
+    // others does not change, and turns serials into positions again for a key asked for
+    // after an erasure. A record's key must not change while it is in the list (names never
+    // do).
     template <class KeyOf>
     const std::vector<std::size_t>* positions(const std::string& key, KeyOf key_of) const
     {
+        // Erased records stay filed until their key is asked for again; once they outnumber
+        // the records, filing everything afresh is the cheaper way.
+        if (index_ && index_->stale > size_ + ChunkSize)
+            index_.reset();
         if (!index_)
             index_ = std::make_unique<Index>();
-        if (index_->covered < size_) {
-            for (std::size_t i = index_->covered; i < size_; ++i)
-                index_->at[key_of((*this)[i])].push_back(i);
-            index_->covered = size_;
+        if (index_->covered < next_serial_) {
+            for (std::size_t i = find_serial(index_->covered).first; i < size_; ++i) {
+                const Node& leaf = leaf_at(i);
+                const std::size_t offset = i - read_start_;
+                auto [hit, added] = index_->at.try_emplace(key_of(leaf.records[offset]));
+                Filed& filed = hit->second;
+                if (added)
+                    filed.erasures = erasures_;
+                filed.serials.push_back(leaf.serials[offset]);
+                if (filed.erasures == erasures_)
+                    filed.positions.push_back(i);
+            }
+            index_->covered = next_serial_;
         }
         const auto hit = index_->at.find(key);
-        return hit == index_->at.end() ? nullptr : &hit->second;
+        if (hit == index_->at.end())
+            return nullptr;
+        Filed& filed = hit->second;
+        if (filed.erasures != erasures_) {
+            filed.positions.clear();
+            std::size_t kept = 0;
+            for (const std::uint64_t serial : filed.serials) {
+                const auto [at, present] = find_serial(serial);
+                if (!present)
+                    continue;
+                filed.serials[kept++] = serial;
+                filed.positions.push_back(at);
+            }
+            index_->stale -= std::min(index_->stale, filed.serials.size() - kept);
+            filed.serials.resize(kept);
+            filed.erasures = erasures_;
+        }
+        return filed.positions.empty() ? nullptr : &filed.positions;
     }
 
     friend bool operator==(const SharedList& a, const SharedList& b)
@@ -284,70 +344,186 @@ public:
     }
 
 private:
-    // The chunk holding record i; sequential reading finds it at once from the last one.
-    std::size_t locate(std::size_t i) const
-    {
-        if (last_ < starts_.size() && i >= starts_[last_] &&
-            i - starts_[last_] < chunks_[last_]->size())
-            return last_;
-        if (last_ + 1 < starts_.size() && i >= starts_[last_ + 1] &&
-            i - starts_[last_ + 1] < chunks_[last_ + 1]->size())
-            return ++last_;
-        const auto it = std::upper_bound(starts_.begin(), starts_.end(), i);
-        last_ = static_cast<std::size_t>(it - starts_.begin()) - 1;
-        return last_;
-    }
-
-    // The records [from, to) are gone: the index drops them and moves the later ones down.
-    void forget_positions(std::size_t from, std::size_t to)
-    {
-        if (!index_)
-            return;
-        const std::size_t gone = to - from;
-        for (auto hit = index_->at.begin(); hit != index_->at.end();) {
-            std::vector<std::size_t>& at = hit->second;
-            std::size_t kept = 0;
-            for (std::size_t i : at) {
-                if (i >= to)
-                    at[kept++] = i - gone;
-                else if (i < from)
-                    at[kept++] = i;
-            }
-            at.resize(kept);
-            hit = at.empty() ? index_->at.erase(hit) : std::next(hit);
-        }
-        index_->covered = index_->covered > to ? index_->covered - gone
-                          : index_->covered > from ? from
-                                                   : index_->covered;
-    }
-
-    // The chunk, made this list's own before it is changed.
-    Chunk& own(std::size_t c)
-    {
-        if (chunks_[c].use_count() > 1) {
-            auto copy = std::make_shared<Chunk>();
-            copy->reserve(ChunkSize);
-            copy->assign(chunks_[c]->begin(), chunks_[c]->end());
-            chunks_[c] = std::move(copy);
-        }
-        return *chunks_[c];
-    }
-
-    struct Index {
-        std::unordered_map<std::string, std::vector<std::size_t>> at;
-        std::size_t covered = 0;  // the records [0, covered) are in it
+    struct Node;
+    struct Child {
+        std::shared_ptr<Node> node;
+        std::size_t count = 0;   // the records under it
+        std::uint64_t low = 0;   // no record under it has a smaller serial; the next child's
+                                 // records all have larger ones
+    };
+    // A chunk (a leaf of the tree) holds records and their serials, ascending; a node above
+    // holds children, none of them empty. Every chunk is at the same depth.
+    struct Node {
+        std::vector<T> records;
+        std::vector<std::uint64_t> serials;
+        std::vector<Child> children;
     };
 
-    std::vector<std::shared_ptr<Chunk>> chunks_;
-    std::vector<std::size_t> starts_;  // the index of each chunk's first record
+    static std::shared_ptr<Node> new_leaf()
+    {
+        auto leaf = std::make_shared<Node>();
+        leaf->records.reserve(ChunkSize);
+        leaf->serials.reserve(ChunkSize);
+        return leaf;
+    }
+
+    // The node, made this list's own before it is changed.
+    static Node& own(std::shared_ptr<Node>& node)
+    {
+        if (node.use_count() > 1)
+            node = std::make_shared<Node>(*node);
+        return *node;
+    }
+
+    // The child of node that holds record i of node's; i becomes its position in the child.
+    static std::size_t child_holding(const Node& node, std::size_t& i)
+    {
+        std::size_t c = 0;
+        while (i >= node.children[c].count) {
+            i -= node.children[c].count;
+            ++c;
+        }
+        return c;
+    }
+
+    // Appends to the tree below node, of the given height. A node with no room left gives
+    // back a new sibling holding the record, for the caller to take in.
+    static std::shared_ptr<Node> append(std::shared_ptr<Node>& node, std::size_t height,
+                                        T&& value, std::uint64_t serial)
+    {
+        if (height == 0) {
+            // A full chunk stays shared: the record starts a chunk of its own.
+            std::shared_ptr<Node> leaf = node->records.size() < ChunkSize ? nullptr : new_leaf();
+            Node& into = leaf ? *leaf : own(node);
+            into.records.reserve(ChunkSize);
+            into.serials.reserve(ChunkSize);
+            into.records.push_back(std::move(value));
+            into.serials.push_back(serial);
+            return leaf;
+        }
+        Node& here = own(node);
+        Child& last = here.children.back();
+        std::shared_ptr<Node> grown = append(last.node, height - 1, std::move(value), serial);
+        if (!grown) {
+            ++last.count;
+            return nullptr;
+        }
+        Child child{std::move(grown), 1, serial};
+        if (here.children.size() < Fanout) {
+            here.children.push_back(std::move(child));
+            return nullptr;
+        }
+        auto sibling = std::make_shared<Node>();
+        sibling->children.reserve(Fanout);
+        sibling->children.push_back(std::move(child));
+        return sibling;
+    }
+
+    // Removes count records from position from on, in the tree below node; a child that
+    // loses every record is dropped without being copied.
+    static void erase_in(std::shared_ptr<Node>& node, std::size_t height, std::size_t from,
+                         std::size_t count)
+    {
+        Node& here = own(node);
+        if (height == 0) {
+            const auto first = static_cast<std::ptrdiff_t>(from);
+            const auto last = static_cast<std::ptrdiff_t>(from + count);
+            here.records.erase(here.records.begin() + first, here.records.begin() + last);
+            here.serials.erase(here.serials.begin() + first, here.serials.begin() + last);
+            return;
+        }
+        std::size_t c = child_holding(here, from);
+        while (count > 0) {
+            Child& child = here.children[c];
+            const std::size_t taken = std::min(count, child.count - from);
+            if (from == 0 && taken == child.count) {
+                here.children.erase(here.children.begin() + static_cast<std::ptrdiff_t>(c));
+            } else {
+                erase_in(child.node, height - 1, from, taken);
+                child.count -= taken;
+                ++c;
+            }
+            count -= taken;
+            from = 0;
+        }
+    }
+
+    template <class F>
+    static void visit(const Node* node, std::size_t height, const F& f)
+    {
+        if (!node)
+            return;
+        f(node, height);
+        if (height > 0)
+            for (const Child& child : node->children)
+                visit(child.node.get(), height - 1, f);
+    }
+
+    // The chunk holding record i, with read_start_ its first record's position; sequential
+    // reading finds it at once from the last one.
+    const Node& leaf_at(std::size_t i) const
+    {
+        // Below read_start_ the difference wraps round to a large number.
+        if (read_leaf_ && i - read_start_ < read_leaf_->records.size())
+            return *read_leaf_;
+        const Node* node = root_.get();
+        std::size_t start = 0;
+        for (std::size_t h = height_; h > 0; --h) {
+            std::size_t offset = i - start;
+            const std::size_t c = child_holding(*node, offset);
+            start = i - offset;
+            node = node->children[c].node.get();
+        }
+        read_leaf_ = node;
+        read_start_ = start;
+        return *node;
+    }
+
+    void forget_reading() { read_leaf_ = nullptr; }
+
+    // The position of the first record whose serial is at least serial (size() when none),
+    // and whether that record's serial is serial itself.
+    std::pair<std::size_t, bool> find_serial(std::uint64_t serial) const
+    {
+        if (!root_)
+            return {0, false};
+        const Node* node = root_.get();
+        std::size_t start = 0;
+        for (std::size_t h = height_; h > 0; --h) {
+            std::size_t c = 0;
+            while (c + 1 < node->children.size() && node->children[c + 1].low <= serial)
+                start += node->children[c++].count;
+            node = node->children[c].node.get();
+        }
+        const auto it = std::lower_bound(node->serials.begin(), node->serials.end(), serial);
+        return {start + static_cast<std::size_t>(it - node->serials.begin()),
+                it != node->serials.end() && *it == serial};
+    }
+
+    struct Filed {
+        std::vector<std::uint64_t> serials;   // ascending; some may have been erased since
+        std::vector<std::size_t> positions;   // theirs, as of erasures
+        std::uint64_t erasures = 0;
+    };
+    struct Index {
+        std::unordered_map<std::string, Filed> at;
+        std::uint64_t covered = 0;  // the records with smaller serials are filed
+        std::size_t stale = 0;      // records erased since, perhaps still filed
+    };
+
+    std::shared_ptr<Node> root_;
+    std::size_t height_ = 0;  // of the root above the chunks
     std::size_t size_ = 0;
-    mutable std::size_t last_ = 0;
+    std::uint64_t next_serial_ = 0;
+    std::uint64_t erasures_ = 0;  // changes that moved records to other positions
+    mutable const Node* read_leaf_ = nullptr;
+    mutable std::size_t read_start_ = 0;
     mutable std::unique_ptr<Index> index_;
 };
 
 // As std::erase_if does for a vector: removes the records pred holds for, keeping the order.
-template <class T, std::size_t N, class Pred>
-std::size_t erase_if(SharedList<T, N>& list, Pred pred)
+template <class T, std::size_t N, std::size_t F, class Pred>
+std::size_t erase_if(SharedList<T, N, F>& list, Pred pred)
 {
     std::size_t removed = 0;
     for (std::size_t i = list.size(); i-- > 0;) {

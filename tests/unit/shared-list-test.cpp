@@ -14,7 +14,8 @@
 
 namespace {
 
-using Objects = SharedList<ObjectRecord, 4>;
+// Small chunks and nodes, so that a few hundred records already make a tree of several levels.
+using Objects = SharedList<ObjectRecord, 4, 3>;
 
 std::vector<std::string> parents(const Objects& list)
 {
@@ -40,62 +41,85 @@ std::size_t distinct_chunks(const std::vector<const Objects*>& lists)
     return seen.size();
 }
 
+// Where the vector holds records whose names share key's index key, oldest first.
+std::vector<std::size_t> filed_positions(const std::vector<ObjectRecord>& list,
+                                         const std::string& name)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (name_key(list[i].name) == name_key(name))
+            out.push_back(i);
+    return out;
+}
+
+void expect_same_lookups(const Objects& mine, const std::vector<ObjectRecord>& theirs,
+                         const std::string& name, int step)
+{
+    for (bool any_case : {false, true}) {
+        const ObjectRecord* found = find_record(mine, name, any_case);
+        const ObjectRecord* expected = find_record(theirs, name, any_case);
+        ASSERT_EQ(found == nullptr, expected == nullptr) << name << " at step " << step;
+        if (found) {
+            EXPECT_EQ(found->parent, expected->parent) << name << " at step " << step;
+        }
+    }
+    const std::vector<std::size_t>* at = record_positions(mine, name);
+    EXPECT_EQ(at ? *at : std::vector<std::size_t>{}, filed_positions(theirs, name))
+        << name << " at step " << step;
+}
+
 }  // namespace
 
-// Random appends, erasures of runs across chunk borders, changes in place and copies, each
-// applied to the list and to a vector: every copy must read as its own vector does, and
-// find_record must give the record the vector's walk gives.
+// Random appends, erasures of runs across chunk and node borders, changes in place, copies
+// and clearing, each applied to the list and to a vector: every copy must read as its own
+// vector does, and find_record and record_positions must answer as the vector's walk does,
+// also for names not asked for during many erasures.
 TEST(SharedList, BehavesAsAVectorThroughCopiesAndChanges)
 {
     std::mt19937 random(15);
     std::vector<std::pair<Objects, std::vector<ObjectRecord>>> kept;
     Objects list;
     std::vector<ObjectRecord> plain;
-    const std::vector<std::string> names = {"lamp", "key", "Lamp", "box", "key"};
-    for (int step = 0; step < 2000; ++step) {
-        const unsigned what = random() % 10;
-        if (what < 5 || plain.empty()) {
+    const std::vector<std::string> names = {"lamp", "key", "Lamp", "box", "key", "old box",
+                                            "oldbox", "coin"};
+    for (int step = 0; step < 6000; ++step) {
+        const unsigned what = random() % 40;
+        if (what < 22 || plain.empty()) {
             ObjectRecord record{names[random() % names.size()], std::to_string(step)};
             list.push_back(record);
             plain.push_back(record);
-        } else if (what < 7) {
+        } else if (what < 26) {
             const std::size_t from = random() % plain.size();
-            const std::size_t to = from + random() % (plain.size() - from + 1);
+            const std::size_t to = from + random() % (std::min<std::size_t>(plain.size() - from, 8) + 1);
             list.erase(std::as_const(list).begin() + static_cast<std::ptrdiff_t>(from),
                        std::as_const(list).begin() + static_cast<std::ptrdiff_t>(to));
             plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(from),
                         plain.begin() + static_cast<std::ptrdiff_t>(to));
-        } else if (what < 9) {
+        } else if (what < 34) {
             const std::size_t at = random() % plain.size();
             list[at].parent = plain[at].parent = "moved" + std::to_string(step);
-        } else {
+        } else if (what < 39) {
             kept.emplace_back(list, plain);
             if (kept.size() > 20)
                 kept.erase(kept.begin());
+        } else if (random() % 64 == 0) {
+            list.clear();
+            plain.clear();
+        } else if (!kept.empty()) {
+            const auto& copy = kept[random() % kept.size()];
+            list = copy.first;
+            plain = copy.second;
         }
         ASSERT_EQ(list.size(), plain.size());
-        for (const std::string& name : names) {
-            for (bool any_case : {false, true}) {
-                const ObjectRecord* mine = find_record(std::as_const(list), name, any_case);
-                const ObjectRecord* theirs = find_record(std::as_const(plain), name, any_case);
-                ASSERT_EQ(mine == nullptr, theirs == nullptr) << name << " at step " << step;
-                if (mine) {
-                    EXPECT_EQ(mine->parent, theirs->parent) << name << " at step " << step;
-                }
-            }
-        }
+        expect_same_lookups(list, plain, names[random() % names.size()], step);
     }
     EXPECT_EQ(parents(list), parents(plain));
+    for (const std::string& name : names)
+        expect_same_lookups(list, plain, name, -1);
     for (const auto& [copy, vector] : kept) {
         EXPECT_EQ(parents(copy), parents(vector));
-        for (const std::string& name : names) {
-            const ObjectRecord* mine = find_record(copy, name, true);
-            const ObjectRecord* theirs = find_record(vector, name, true);
-            ASSERT_EQ(mine == nullptr, theirs == nullptr) << name;
-            if (mine) {
-                EXPECT_EQ(mine->parent, theirs->parent) << name;
-            }
-        }
+        for (const std::string& name : names)
+            expect_same_lookups(copy, vector, name, -1);
     }
 }
 
