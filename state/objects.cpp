@@ -1,4 +1,5 @@
 // objects.cpp: object properties, actions and locations as the state changes them at run time.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "interface/report.h"
 #include "runner/keth-impl.h"
 #include "state/record-lookup.h"
+#include "state/record-names.h"
 #include "util/keth-util.h"
 #include "util/trace.h"
 
@@ -65,83 +67,6 @@ bool read_action_record(const std::string& data, const std::string& action, std:
     return true;
 }
 
-// A clone's first record names the object it was made from, whose file block answers for
-// the clone; lookups pass it by like any record that names nothing they ask for.
-constexpr std::string_view clone_lead = "clone ";
-
-bool is_clone_record(const std::string& data)
-{
-    return data.compare(0, clone_lead.size(), clone_lead) == 0;
-}
-
-// The names a record can answer for: a lookup of any other name, or of the other kind,
-// passes it by. The property names are views into the record's data.
-struct RecordNames {
-    // The clone record answers for nothing and is never superseded.
-    bool kept = false;
-    bool action = false;
-    bool has_action_name = false;
-    std::string action_name;
-    std::string_view names[3];
-    int count = 0;
-
-    bool answers(std::string_view name) const
-    {
-        if (action)
-            return has_action_name && name == action_name;
-        for (int i = 0; i < count; ++i)
-            if (names[i] == name)
-                return true;
-        return false;
-    }
-
-    // Every name of old is one of ours, of the same kind.
-    bool covers(const RecordNames& old) const
-    {
-        if (old.kept || old.action != action)
-            return false;
-        if (old.action)
-            return !old.has_action_name || answers(old.action_name);
-        for (int i = 0; i < old.count; ++i)
-            if (!answers(old.names[i]))
-                return false;
-        return true;
-    }
-};
-
-RecordNames record_names(const std::string& data)
-{
-    constexpr std::string_view lead = "properties ";
-    constexpr std::string_view negation = "not ";
-    const std::string_view text(data);
-    RecordNames result;
-    if (is_clone_record(data)) {
-        result.kept = true;
-        return result;
-    }
-    if (text.substr(0, lead.size()) == lead) {
-        const std::string_view rest = text.substr(lead.size());
-        result.names[result.count++] = rest;
-        const std::string_view::size_type eq = rest.find('=');
-        if (eq != std::string_view::npos)
-            result.names[result.count++] = rest.substr(0, eq);
-        if (rest.substr(0, negation.size()) == negation)
-            result.names[result.count++] = rest.substr(negation.size());
-        return result;
-    }
-    result.action = true;
-    unsigned t1 = 0;
-    unsigned t2 = 0;
-    if (first_token(data, t1, t2) != "action")
-        return result;
-    const std::string tok = next_token(data, t1, t2);
-    if (is_param(tok)) {
-        result.has_action_name = true;
-        result.action_name = param_contents(tok);
-    }
-    return result;
-}
-
 std::size_t record_bytes(const PropertyRecord& record)
 {
     return sizeof(PropertyRecord) + record.name.size() + record.data.size();
@@ -160,16 +85,20 @@ bool append_record(KethState& state, const std::string& obj, std::string data,
     // and the removal.
     std::vector<std::size_t> superseded;
     std::size_t freed = 0;
-    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
-        for (std::size_t i : *at) {
-            const PropertyRecord& record = props[i];
-            if (is_named(record.name, obj, any_case) &&
-                fresh.covers(record_names(record.data))) {
-                superseded.push_back(i);
-                freed += record_bytes(record);
+    const std::string key = name_key(obj);
+    for (const std::string& subkey : covered_keys(fresh)) {
+        if (const std::vector<std::size_t>* at = filed_positions(props, key, subkey)) {
+            for (std::size_t i : *at) {
+                const PropertyRecord& record = props[i];
+                if (is_named(record.name, obj, any_case) &&
+                    fresh.covers(record_names(record.data))) {
+                    superseded.push_back(i);
+                    freed += record_bytes(record);
+                }
             }
         }
     }
+    std::sort(superseded.begin(), superseded.end());
     PropertyRecord added(obj, std::move(data));
     if (!state.reserve_bytes(record_bytes(added), freed))
         return false;
@@ -180,14 +109,30 @@ bool append_record(KethState& state, const std::string& obj, std::string data,
     return true;
 }
 
+// The object's oldest clone record, or null when it is no clone.
+const std::string* clone_record(const SharedList<PropertyRecord>& props, const std::string& obj,
+                                bool any_case)
+{
+    if (const std::vector<std::size_t>* at =
+            property_positions(props, obj, RecordKey::Clone, ""))
+        for (std::size_t i : *at)
+            if (is_named(props[i].name, obj, any_case))
+                return &props[i].data;
+    return nullptr;
+}
+
 }  // namespace
 
 bool keth_implementation::get_obj_property(const std::string& obj, const std::string& prop,
                                            std::string& value)
 {
-    const std::string* origin = nullptr;
     const auto& props = std::as_const(state.props);
-    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
+    // A name with "=" in it is not filed as a property name (see property_keys).
+    const std::vector<std::size_t>* at =
+        prop.find('=') == std::string::npos
+            ? property_positions(props, obj, RecordKey::Answers, prop)
+            : record_positions(props, obj);
+    if (at) {
         for (auto it = at->rbegin(); it != at->rend(); ++it) {
             const PropertyRecord& record = props[*it];
             if (!is_named(record.name, obj, settings.quest_rules))
@@ -199,13 +144,11 @@ bool keth_implementation::get_obj_property(const std::string& obj, const std::st
             case PropertyVerdict::Set:
                 return true;
             case PropertyVerdict::Silent:
-                if (is_clone_record(record.data))
-                    origin = &record.data;
                 break;
             }
         }
     }
-    if (origin)
+    if (const std::string* origin = clone_record(props, obj, settings.quest_rules))
         return gf.get_obj_property(origin->substr(clone_lead.size()), prop, value);
     if (gf.get_obj_property(obj, prop, value))
         return true;
@@ -223,9 +166,9 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
                                          std::string& script)
 {
     trace("get_obj_action (", obj, ", ", action, ")\n");
-    const std::string* origin = nullptr;
     const auto& props = std::as_const(state.props);
-    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
+    if (const std::vector<std::size_t>* at =
+            property_positions(props, obj, RecordKey::Action, action)) {
         for (auto it = at->rbegin(); it != at->rend(); ++it) {
             const PropertyRecord& record = props[*it];
             if (!is_named(record.name, obj, settings.quest_rules))
@@ -234,25 +177,17 @@ bool keth_implementation::get_obj_action(const std::string& obj, const std::stri
                 trace("  g_o_a: returning true, \"", script, "\".\n");
                 return true;
             }
-            if (is_clone_record(record.data))
-                origin = &record.data;
         }
     }
-    if (origin)
+    if (const std::string* origin = clone_record(props, obj, settings.quest_rules))
         return gf.get_obj_action(origin->substr(clone_lead.size()), action, script);
     return gf.get_obj_action(obj, action, script);
 }
 
 std::string keth_implementation::clone_origin(const std::string& obj)
 {
-    const auto& props = std::as_const(state.props);
-    if (const std::vector<std::size_t>* at = record_positions(props, obj)) {
-        for (std::size_t i : *at)
-            if (is_named(props[i].name, obj, settings.quest_rules) &&
-                is_clone_record(props[i].data))
-                return props[i].data.substr(clone_lead.size());
-    }
-    return obj;
+    const std::string* origin = clone_record(std::as_const(state.props), obj, settings.quest_rules);
+    return origin ? origin->substr(clone_lead.size()) : obj;
 }
 
 // The clone starts with the original's records, after the one that names the block they

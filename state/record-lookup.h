@@ -2,14 +2,19 @@
 // Use find_record(state.objs, name, any_case) for the first record of a name (null when none),
 // and is_named(record.name, name, any_case) in a loop that must visit every record of a name;
 // any_case is the engine's Quest rules setting. record_positions(state.props, name) gives where
-// a name's records are without a walk.
+// a name's records are without a walk; property_positions narrows that to the property
+// records that can answer one lookup.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "state/keth-state.h"
+#include "state/record-names.h"
 #include "state/shared-list.h"
 #include "util/keth-util.h"
 
@@ -38,16 +43,50 @@ inline std::string name_key(const std::string& name)
     return key;
 }
 
+// The keys a record is filed under in its list's index: its name's key, and below that for a
+// property record the subkeys of property_keys. Every lookup files through this one, so that
+// an index built by one lookup serves the others.
+struct FileRecord {
+    template <class Record, class File>
+    void operator()(const Record& record, File file) const
+    {
+        const std::string key = name_key(record.name);
+        file(key, std::string());
+        if constexpr (std::is_same_v<Record, PropertyRecord>)
+            for (std::string& subkey : property_keys(record.data))
+                file(key, std::move(subkey));
+    }
+};
+
+// The positions, oldest first, of the records filed under key and subkey ("" for all of
+// key's); null when none. Valid until the list next changes.
+template <class Record, std::size_t N, std::size_t F>
+const std::vector<std::size_t>* filed_positions(const SharedList<Record, N, F>& records,
+                                                const std::string& key,
+                                                const std::string& subkey = std::string())
+{
+    if (records.empty())
+        return nullptr;
+    return records.positions(key, subkey, FileRecord{});
+}
+
 // The positions, oldest first, of the records whose names share name's key; null when none.
 // Valid until the list next changes.
 template <class Record, std::size_t N, std::size_t F>
 const std::vector<std::size_t>* record_positions(const SharedList<Record, N, F>& records,
                                                  const std::string& name)
 {
-    if (records.empty())
-        return nullptr;
-    return records.positions(name_key(name),
-                             [](const Record& record) { return name_key(record.name); });
+    return filed_positions(records, name_key(name));
+}
+
+// The positions, oldest first, of the property records of obj's name key filed as kind,
+// name (see RecordKey); null when none. The caller still compares the object's name.
+template <std::size_t N, std::size_t F>
+const std::vector<std::size_t>* property_positions(const SharedList<PropertyRecord, N, F>& props,
+                                                   const std::string& obj, RecordKey kind,
+                                                   std::string_view name)
+{
+    return filed_positions(props, name_key(obj), record_key(kind, name));
 }
 
 // Records are looked up in creation order: the first of a name is the one that counts.

@@ -261,7 +261,7 @@ public:
         }
         ++erasures_;
         if (index_)
-            index_->stale += to - from;
+            index_->erased += to - from;
         return {this, from};
     }
 
@@ -288,18 +288,22 @@ public:
         });
     }
 
-    // The positions, oldest first, of the records whose key_of is key; null when none. Valid
-    // until the list next changes. The index behind it is built on first use and extended as
-    // records are appended; it files each record under its serial number, which erasing
-    // others does not change, and turns serials into positions again for a key asked for
-    // after an erasure. A record's key must not change while it is in the list (names never
-    // do).
-    template <class KeyOf>
-    const std::vector<std::size_t>* positions(const std::string& key, KeyOf key_of) const
+    // The positions, oldest first, of the records filed under key and subkey; null when none.
+    // Valid until the list next changes. file_keys(record, file) calls file(key, subkey) for
+    // each key of the record, subkey "" filing it under key alone; every call must give the
+    // same function. A key's subkeys are looked up only among its records, so that the keys
+    // asked for often stay few however many subkeys there are. The index is built on first
+    // use and extended as records are appended; it files each record by its serial number,
+    // which erasing others does not change, and turns serials into positions again for a key
+    // asked for after an erasure. A record's keys must not change while it is in the list
+    // (names never do, nor the text of a property record).
+    template <class FileKeys>
+    const std::vector<std::size_t>* positions(const std::string& key, const std::string& subkey,
+                                              FileKeys file_keys) const
     {
-        // Erased records stay filed until their key is asked for again; once they outnumber
-        // the records, filing everything afresh is the cheaper way.
-        if (index_ && index_->stale > size_ + ChunkSize)
+        // Erased records stay filed until their key is asked for again; once the erased
+        // outnumber the records, filing everything afresh is the cheaper way.
+        if (index_ && index_->erased > size_ + ChunkSize)
             index_.reset();
         if (!index_)
             index_ = std::make_unique<Index>();
@@ -307,35 +311,33 @@ public:
             for (std::size_t i = find_serial(index_->covered).first; i < size_; ++i) {
                 const Node& leaf = leaf_at(i);
                 const std::size_t offset = i - read_start_;
-                auto [hit, added] = index_->at.try_emplace(key_of(leaf.records[offset]));
-                Filed& filed = hit->second;
-                if (added)
-                    filed.erasures = erasures_;
-                filed.serials.push_back(leaf.serials[offset]);
-                if (filed.erasures == erasures_)
-                    filed.positions.push_back(i);
+                const std::uint64_t serial = leaf.serials[offset];
+                file_keys(leaf.records[offset], [&](const std::string& filed_key,
+                                                    std::string filed_subkey) {
+                    Group& group = index_->at[filed_key];
+                    Filed& filed = filed_subkey.empty() ? group.all
+                                                        : group.by[std::move(filed_subkey)];
+                    if (!filed.serials.empty() && filed.serials.back() == serial)
+                        return;
+                    filed.serials.push_back(serial);
+                    if (filed.listed && filed.erasures == erasures_)
+                        filed.positions.push_back(i);
+                });
             }
             index_->covered = next_serial_;
         }
-        const auto hit = index_->at.find(key);
-        if (hit == index_->at.end())
+        const auto group = index_->at.find(key);
+        if (group == index_->at.end())
             return nullptr;
-        Filed& filed = hit->second;
-        if (filed.erasures != erasures_) {
-            filed.positions.clear();
-            std::size_t kept = 0;
-            for (const std::uint64_t serial : filed.serials) {
-                const auto [at, present] = find_serial(serial);
-                if (!present)
-                    continue;
-                filed.serials[kept++] = serial;
-                filed.positions.push_back(at);
-            }
-            index_->stale -= std::min(index_->stale, filed.serials.size() - kept);
-            filed.serials.resize(kept);
-            filed.erasures = erasures_;
-        }
-        return filed.positions.empty() ? nullptr : &filed.positions;
+        if (subkey.empty())
+            return listed(group->second.all);
+        const auto hit = group->second.by.find(subkey);
+        if (hit == group->second.by.end())
+            return nullptr;
+        const std::vector<std::size_t>* at = listed(hit->second);
+        if (!at)
+            group->second.by.erase(hit);
+        return at;
     }
 
     friend bool operator==(const SharedList& a, const SharedList& b)
@@ -500,16 +502,42 @@ private:
                 it != node->serials.end() && *it == serial};
     }
 
+    // The positions are worked out when the key is first asked for: most keys never are.
     struct Filed {
         std::vector<std::uint64_t> serials;   // ascending; some may have been erased since
-        std::vector<std::size_t> positions;   // theirs, as of erasures
+        std::vector<std::size_t> positions;   // theirs, when listed, as of erasures
         std::uint64_t erasures = 0;
+        bool listed = false;
+    };
+    struct Group {
+        Filed all;
+        std::unordered_map<std::string, Filed> by;  // subkey
     };
     struct Index {
-        std::unordered_map<std::string, Filed> at;
+        std::unordered_map<std::string, Group> at;
         std::uint64_t covered = 0;  // the records with smaller serials are filed
-        std::size_t stale = 0;      // records erased since, perhaps still filed
+        std::size_t erased = 0;     // records erased since it was built
     };
+
+    // The filed positions, worked out again after an erasure; null when none is left.
+    const std::vector<std::size_t>* listed(Filed& filed) const
+    {
+        if (!filed.listed || filed.erasures != erasures_) {
+            filed.positions.clear();
+            std::size_t kept = 0;
+            for (const std::uint64_t serial : filed.serials) {
+                const auto [at, present] = find_serial(serial);
+                if (!present)
+                    continue;
+                filed.serials[kept++] = serial;
+                filed.positions.push_back(at);
+            }
+            filed.serials.resize(kept);
+            filed.erasures = erasures_;
+            filed.listed = true;
+        }
+        return filed.positions.empty() ? nullptr : &filed.positions;
+    }
 
     std::shared_ptr<Node> root_;
     std::size_t height_ = 0;  // of the root above the chunks
