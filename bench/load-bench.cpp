@@ -5,7 +5,6 @@
 // from 1 to 8 MB, and a peak within 8 times the file; the same for a properties line of 20
 // million empty items (20 MB), a file that once took 90 bytes per byte.
 #include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -249,34 +248,42 @@ long resident_kb(const char* field)
     return kb;
 }
 
-// Cross-checks the counted heap with the operating system's figure: how far one load, in a
-// child process of its own, raises the peak resident memory, against the file's size (0 when
-// it cannot be measured).
-double resident_peak_ratio(const std::string& game)
+// The game a size names: megabytes of rooms, or 0 for the 20 million empty items.
+std::string make_sized_game(unsigned mb)
 {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0)
+    return mb == 0 ? make_empty_items_game(20'000'000) : make_game(std::size_t(mb) << 20);
+}
+
+// Run as "load-bench --resident MB": how far one load raises the peak resident memory of a
+// fresh process, against the file's size.
+int print_resident_peak(unsigned mb)
+{
+    const std::string game = make_sized_game(mb);
+    SilentInterface gi;
+    gi.game = game;
+    const long before = resident_kb("VmRSS:");
+    const KethFile file = load_game_file(&gi, "bench.asl");
+    std::printf("%.2f\n", double(resident_kb("VmHWM:") - before) * 1024.0 / double(game.size()));
+    return file.blocks.empty() ? 1 : 0;
+}
+
+// Cross-checks the counted heap with the operating system's figure, in a process of its own
+// so that no memory this one freed is used again; 0 when it cannot be measured.
+double resident_peak_ratio(unsigned mb)
+{
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
         return 0;
-    const pid_t child = fork();
-    if (child == 0) {
-        SilentInterface gi;
-        gi.game = game;
-        const long before = resident_kb("VmRSS:");
-        const KethFile file = load_game_file(&gi, "bench.asl");
-        const double ratio =
-            double(resident_kb("VmHWM:") - before) * 1024.0 / double(game.size());
-        if (write(pipe_ends[1], &ratio, sizeof ratio) != sizeof ratio)
-            _exit(1);
-        _exit(file.blocks.empty() ? 1 : 0);
-    }
-    close(pipe_ends[1]);
+    self[length] = '\0';
+    const std::string command = "'" + std::string(self) + "' --resident " + std::to_string(mb);
+    std::FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return 0;
     double ratio = 0;
-    if (child < 0 || read(pipe_ends[0], &ratio, sizeof ratio) != sizeof ratio)
+    if (std::fscanf(child, "%lf", &ratio) != 1)
         ratio = 0;
-    close(pipe_ends[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return ratio;
+    return pclose(child) == 0 ? ratio : 0;
 }
 
 void print_stages(const LoadFigures& fig)
@@ -288,7 +295,8 @@ void print_stages(const LoadFigures& fig)
                 1000.0 * fig.start / fig.megabytes);
     std::printf("       held/file %.1f; peak/file:", fig.held_ratio);
     for (const Stage& stage : fig.stages.best)
-        std::printf(" %s %.1f,", stage.name.c_str(), double(stage.peak) / (fig.megabytes * (1u << 20)));
+        std::printf(" %s %.1f,", stage.name.c_str(),
+                    double(stage.peak) / (fig.megabytes * double(1u << 20)));
     std::printf("\n");
 }
 
@@ -297,6 +305,8 @@ void print_stages(const LoadFigures& fig)
 // Sizes in MB may be given on the command line; the default is 1, 2, 4 and 8.
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--resident") == 0)
+        return print_resident_peak(static_cast<unsigned>(std::atoi(argv[2])));
     std::vector<unsigned> sizes = {1, 2, 4, 8};
     if (argc > 1) {
         sizes.clear();
@@ -308,10 +318,8 @@ int main(int argc, char** argv)
     double first_per_mb = 0;
     double last_per_mb = 0;
     for (unsigned mb : sizes) {
-        const std::string game = make_game(std::size_t(mb) << 20);
-        // First, while this process's heap holds little it could hand the child.
-        const double resident = resident_peak_ratio(game);
-        const LoadFigures fig = measure(game, 3, true);
+        const LoadFigures fig = measure(make_sized_game(mb), 3, true);
+        const double resident = resident_peak_ratio(mb);
         last_per_mb = 1000.0 * fig.load / fig.megabytes;
         if (first_per_mb == 0)
             first_per_mb = last_per_mb;
@@ -323,9 +331,8 @@ int main(int argc, char** argv)
     std::printf("flat: ms/MB of the largest size %.2f times the smallest's\n",
                 last_per_mb / first_per_mb);
 
-    const std::string empty_items = make_empty_items_game(20'000'000);
-    const double resident = resident_peak_ratio(empty_items);
-    const LoadFigures empty = measure(empty_items, 1, false);
+    const LoadFigures empty = measure(make_sized_game(0), 1, false);
+    const double resident = resident_peak_ratio(0);
     std::printf("20 million empty items: %.2f MB, load %.0f ms (%.1f times the split), "
                 "peak %.1f times the file (resident %.1f)\n",
                 empty.megabytes, 1000.0 * empty.load, empty.load / empty.split,

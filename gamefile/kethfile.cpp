@@ -107,19 +107,37 @@ const KethBlock& KethFile::block(const std::string& kind, unsigned index) const
     return blocks[(*iter).second[index]];
 }
 
+std::uint32_t KethFile::index_hash(std::string_view kind, std::string_view name) const
+{
+    const std::uint64_t h = std::uint64_t{NameHash{quest_rules}(name)} * 0x9e3779b97f4a7c15ull +
+                            std::hash<std::string_view>{}(kind);
+    return static_cast<std::uint32_t>(h ^ (h >> 32));
+}
+
+std::size_t KethFile::index_probe(std::string_view kind, std::string_view name,
+                                  std::uint32_t hash) const
+{
+    const std::size_t mask = index_slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const IndexSlot& slot = index_slots_[i];
+        if (slot.pos == IndexSlot::empty)
+            return i;
+        if (slot.hash != hash || slot.pos >= blocks.size())
+            continue;
+        const KethBlock& block = blocks[slot.pos];
+        if (block.blocktype == kind && names_match(block.name, name, quest_rules))
+            return i;
+    }
+}
+
 const KethBlock* KethFile::find_by_name(const std::string& kind, const std::string& name) const
 {
-    bool missed = true;
-    if (const auto names = name_index_.find(kind); names != name_index_.end()) {
-        const auto hit = names->second.find(name);
-        missed = hit == names->second.end();
-        if (!missed && hit->second < blocks.size()) {
-            const KethBlock& found = blocks[hit->second];
-            if (found.blocktype == kind && names_match(found.name, name, quest_rules))
-                return &found;
-        }
+    if (!index_slots_.empty()) {
+        const IndexSlot& slot = index_slots_[index_probe(kind, name, index_hash(kind, name))];
+        if (slot.pos != IndexSlot::empty)
+            return &blocks[slot.pos];
     }
-    if (missed && indexed_ == blocks.size())
+    if (indexed_ == blocks.size())
         return nullptr;
 
     // Blocks added without the index: the plain walk in creation order.
@@ -136,18 +154,32 @@ const KethBlock* KethFile::find_by_name(const std::string& kind, const std::stri
 
 void KethFile::register_block(const std::string& name, const std::string& kind)
 {
-    auto old = obj_types.find(name);
-    if (old != obj_types.end()) {
+    const auto [old, fresh] = obj_types.try_emplace(name, kind);
+    if (!fresh) {
         throw KethError("Trying to register block of named <" + name + "> of type <" + kind +
                         "> when there is already one, of type <" + old->second + ">");
     }
-    obj_types[name] = kind;
 }
 
-void KethFile::reserve_index(const std::string& kind, std::size_t count)
+void KethFile::reserve_index(std::size_t count)
 {
-    auto names = name_index_.try_emplace(kind, 0, NameHash{quest_rules}, NameEqual{quest_rules});
-    names.first->second.reserve(count);
+    std::size_t size = 16;
+    while (size < 2 * count)
+        size *= 2;
+    if (size <= index_slots_.size())
+        return;
+    std::vector<IndexSlot> old(size);
+    old.swap(index_slots_);
+    // The old slots go in again by their hashes; their blocks are already told apart.
+    const std::size_t mask = size - 1;
+    for (const IndexSlot& slot : old) {
+        if (slot.pos == IndexSlot::empty)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (index_slots_[i].pos != IndexSlot::empty)
+            i = (i + 1) & mask;
+        index_slots_[i] = slot;
+    }
 }
 
 void KethFile::index_block(unsigned pos)
@@ -155,10 +187,13 @@ void KethFile::index_block(unsigned pos)
     // Only blocks indexed in creation order keep the index complete.
     if (pos != indexed_ || pos >= blocks.size())
         return;
-    const KethBlock& block = blocks[pos];
-    auto names = name_index_.try_emplace(block.blocktype, 0, NameHash{quest_rules},
-                                         NameEqual{quest_rules});
-    // The first block of a name keeps it, as the walk in creation order finds it.
-    names.first->second.emplace(block.name, pos);
     ++indexed_;
+    if (2 * indexed_ > index_slots_.size())
+        reserve_index(indexed_ * 2);
+    const KethBlock& block = blocks[pos];
+    const std::uint32_t hash = index_hash(block.blocktype, block.name);
+    IndexSlot& slot = index_slots_[index_probe(block.blocktype, block.name, hash)];
+    // The first block of a name keeps it, as the walk in creation order finds it.
+    if (slot.pos == IndexSlot::empty)
+        slot = {pos, hash};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -135,15 +136,26 @@ public:
     // loader calls it once the block's kind and name are set.
     // Blocks added by hand without it are still found, by a walk of their kind.
     void index_block(unsigned pos);
-    // Makes room in the name index for that many blocks of a kind, so that it is not rehashed
-    // again and again while a large game loads.
-    void reserve_index(const std::string& kind, std::size_t count);
+    // Makes room in the name index for that many blocks, so that it is not rebuilt again and
+    // again while a large game loads.
+    void reserve_index(std::size_t count);
 
 private:
-    // Kind and name to the first such block. A miss is trusted only while every block
-    // is indexed.
-    std::unordered_map<std::string, NameMap<unsigned>> name_index_;
+    // The name index: an open hash table of kind and name to the first such block, each
+    // slot holding a block's position and its key's hash; the names stay in the blocks. A
+    // miss is trusted only while every block is indexed.
+    struct IndexSlot {
+        static constexpr std::uint32_t empty = 0xffffffffu;
+        std::uint32_t pos = empty;
+        std::uint32_t hash = 0;
+    };
+    std::vector<IndexSlot> index_slots_;  // empty, or a power of two, at most half full
     std::size_t indexed_ = 0;
+
+    std::uint32_t index_hash(std::string_view kind, std::string_view name) const;
+    // The slot holding the block of that kind and name, or the empty slot where it would go.
+    std::size_t index_probe(std::string_view kind, std::string_view name,
+                            std::uint32_t hash) const;
 };
 
 // The whole-file dump, for diagnostics.

@@ -97,16 +97,32 @@ std::string normalise_use_give(const std::string& line, std::string_view verb,
     return joined({"action <", verb, "> ", rest_of(line, gs)});
 }
 
-// The line in canonical form; a line that is none of the shorthand comes back as it is.
-std::string normalise_shorthand(std::string&& line, const reserved_words& property_words,
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && is_white(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && is_white(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The first two tokens of a line and where the second is.
+struct LineStart {
+    std::string_view f;
+    std::string_view g;
+    unsigned gs = 0;
+    unsigned ge = 0;
+};
+
+// The line in canonical form, or "" when it is none of the shorthand and stays as it is.
+std::string normalise_shorthand(const std::string& line, const LineStart& start,
+                                const reserved_words& property_words,
                                 const reserved_words& action_words)
 {
-    unsigned fs = 0;
-    unsigned fe = 0;
-    const std::string_view f = next_token_view(line, fs, fe);
-    unsigned gs = fs;
-    unsigned ge = fe;
-    const std::string_view g = next_token_view(line, gs, ge);
+    const std::string_view f = start.f;
+    const std::string_view g = start.g;
+    const unsigned gs = start.gs;
+    const unsigned ge = start.ge;
 
     // "list empty" and "list closed": two words naming one tag.
     if (f == "list" && (g == "empty" || g == "closed") && property_words.has("container")) {
@@ -132,16 +148,34 @@ std::string normalise_shorthand(std::string&& line, const reserved_words& proper
             return normalise_use_give(line, "give", "to", g, gs, ge);
         return joined({"action <", f, "> ", rest_of(line, gs)});
     }
-    return std::move(line);
+    return "";
 }
 
-std::string_view trimmed(std::string_view text)
+// The properties line's items, each as a line of its own. It splits as it goes, without a
+// list of all the items first. An empty item repeats what the empty item just before it
+// said, so a run of them is kept as one: a line of millions of ";" costs one line.
+void split_properties(const KethFile& file, std::string_view items,
+                      std::vector<std::string>& out)
 {
-    while (!text.empty() && is_white(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && is_white(text.back()))
-        text.remove_suffix(1);
-    return text;
+    const std::string_view contents = inside(items);
+    bool last_empty = false;
+    for (std::size_t from = 0;;) {
+        const std::size_t semi = contents.find(';', from);
+        const std::size_t end = semi == std::string_view::npos ? contents.size() : semi;
+        const std::string_view piece = trimmed(contents.substr(from, end - from));
+        if (!piece.empty() || !last_empty) {
+            // Most items refer to nothing, and expanding them would only copy them.
+            if (piece.find_first_of("#%") == std::string_view::npos)
+                out.push_back(joined({"properties <", piece, ">"}));
+            else
+                out.push_back(joined(
+                    {"properties <", file.eval_static_refs(std::string(piece)), ">"}));
+        }
+        last_empty = piece.empty();
+        if (semi == std::string_view::npos)
+            return;
+        from = semi + 1;
+    }
 }
 
 }  // namespace
@@ -187,20 +221,33 @@ reserved_words action_words_for(const std::string& kind, int asl_version)
 void normalise_line(const KethFile& file, std::string line, const reserved_words& property_words,
                     const reserved_words& action_words, std::vector<std::string>& out)
 {
-    unsigned ts = 0;
-    unsigned te = 0;
-    const std::string_view word = next_token_view(line, ts, te);
-    const std::string_view text = next_token_view(line, ts, te);
+    LineStart start;
+    unsigned fs = 0;
+    unsigned fe = 0;
+    start.f = next_token_view(line, fs, fe);
+    start.gs = fs;
+    start.ge = fe;
+    start.g = next_token_view(line, start.gs, start.ge);
     // Under Quest's rules the tag stays whole, not split at its semicolons into properties.
-    if (file.quest_rules && property_words.has(word) && is_text_tag(word) &&
-        is_param_view(text)) {
+    if (file.quest_rules && property_words.has(start.f) && is_text_tag(start.f) &&
+        is_param_view(start.g)) {
         out.push_back(
-            joined({word, " <", file.eval_static_refs(std::string(inside(text))), ">"}));
+            joined({start.f, " <", file.eval_static_refs(std::string(inside(start.g))), ">"}));
         return;
     }
-    std::string canonical = normalise_shorthand(std::move(line), property_words, action_words);
-    ts = 0;
-    te = 0;
+    std::string canonical = normalise_shorthand(line, start, property_words, action_words);
+    if (canonical.empty()) {
+        // Not shorthand: the line as it is, or its items when it is a properties line.
+        if (start.f != "properties")
+            out.push_back(std::move(line));
+        else if (!is_param_view(start.g))
+            out.push_back("ERROR " + line);
+        else
+            split_properties(file, start.g, out);
+        return;
+    }
+    unsigned ts = 0;
+    unsigned te = 0;
     if (next_token_view(canonical, ts, te) != "properties") {
         out.push_back(std::move(canonical));
         return;
@@ -210,22 +257,7 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
         out.push_back("ERROR " + canonical);
         return;
     }
-    // Split as it goes, without a list of all the items first. An empty item repeats what
-    // the empty item just before it said, so a run of them is kept as one: a line of
-    // millions of ";" costs one line.
-    const std::string_view contents = inside(items);
-    bool last_empty = false;
-    for (std::size_t from = 0;;) {
-        const std::size_t semi = contents.find(';', from);
-        const std::size_t end = semi == std::string_view::npos ? contents.size() : semi;
-        const std::string_view piece = trimmed(contents.substr(from, end - from));
-        if (!piece.empty() || !last_empty)
-            out.push_back(joined({"properties <", file.eval_static_refs(std::string(piece)), ">"}));
-        last_empty = piece.empty();
-        if (semi == std::string_view::npos)
-            return;
-        from = semi + 1;
-    }
+    split_properties(file, items, out);
 }
 
 void normalise_quest4_game(KethBlock& game)

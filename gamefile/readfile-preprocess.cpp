@@ -242,20 +242,71 @@ private:
     std::deque<std::string> extra_;
 };
 
+// Whether the first token of line is "else" itself.
+bool starts_with_else_word(const std::string& line)
+{
+    const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
+    if (first == std::string::npos || line[first] != 'e')
+        return false;
+    unsigned ts = 0;
+    unsigned te = 0;
+    return next_token_view(line, ts, te) == "else";
+}
+
+// The last step, fed each line the brace walk keeps, in order: a line that starts with
+// "else" joins the line before it; lines are trimmed, and blank ones dropped, outside text
+// blocks. The lines are moved into out.
+class JoinAndTrim {
+public:
+    JoinAndTrim(std::vector<std::string>& out, LineNumbers* numbers)
+        : out_(out), numbers_(numbers)
+    {
+    }
+
+    void take(std::string&& line, unsigned number)
+    {
+        if (is_define_text(line)) {
+            in_text_ = true;
+        } else if (in_text_) {
+            if (is_end_define(line)) {
+                in_text_ = false;
+                trim_in_place(line);
+            }
+        } else if (!out_.empty() && starts_with_else_word(line)) {
+            trim_in_place(line);
+            out_.back() += " ";
+            out_.back() += line;
+            return;
+        } else {
+            trim_in_place(line);
+            if (line.empty())
+                return;
+        }
+        out_.push_back(std::move(line));
+        if (numbers_)
+            numbers_->push_back(number);
+    }
+
+private:
+    std::vector<std::string>& out_;
+    LineNumbers* numbers_;
+    bool in_text_ = false;
+};
+
 // The work list of the brace walk, with the nesting level each line was extracted at and
-// its line in the file; mid is the result, with its lines' numbers in mid_numbers.
+// its line in the file; the lines it keeps go on to the last step, with their numbers.
 struct BraceWalk {
     WorkLines lines;
     std::deque<unsigned> levels;
     std::deque<unsigned> numbers;
-    std::deque<std::string> mid;
-    std::deque<unsigned> mid_numbers;
+    JoinAndTrim& kept;
     unsigned procs = 0;
 
     // Unnumbered, every line's place is unknown (0); places, when given, are the numbers of
     // lines that are not the file's own in its order (a game with its libraries merged in).
-    BraceWalk(std::vector<std::string>& work, bool numbered, const LineNumbers* places)
-        : lines(work), levels(work.size(), 0), numbers(work.size(), 0)
+    BraceWalk(std::vector<std::string>& work, bool numbered, const LineNumbers* places,
+              JoinAndTrim& next)
+        : lines(work), levels(work.size(), 0), numbers(work.size(), 0), kept(next)
     {
         if (numbered && places && places->size() == numbers.size()) {
             std::copy(places->begin(), places->end(), numbers.begin());
@@ -272,11 +323,7 @@ struct BraceWalk {
         numbers.push_back(number);
     }
 
-    void keep(std::string&& line, unsigned number)
-    {
-        mid.push_back(std::move(line));
-        mid_numbers.push_back(number);
-    }
+    void keep(std::string&& line, unsigned number) { kept.take(std::move(line), number); }
 
     // " (line N)" for the work list's line i, or "" when its place is unknown.
     std::string suffix(std::size_t i) const
@@ -287,8 +334,8 @@ struct BraceWalk {
 };
 
 // Moves the script block opened on lines[i] to the end of the work list as a procedure and
-// leaves its call in mid. Returns the index of the last line it used; when the closing line
-// goes on with an "else", that rest replaces the line and is walked next.
+// keeps its call in its place. Returns the index of the last line it used; when the closing
+// line goes on with an "else", that rest replaces the line and is walked next.
 std::size_t extract_braces(BraceWalk& walk, std::size_t i)
 {
     WorkLines& lines = walk.lines;
@@ -332,13 +379,12 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     return j - 1;
 }
 
-// The lines with their script blocks extracted, and each one's line in the file. Every
+// The lines with their script blocks extracted, each kept with its line in the file. Every
 // line is moved to where it goes, never copied.
-std::deque<std::string> extract_all_braces(std::vector<std::string>& file, bool numbered,
-                                           std::deque<unsigned>& numbers,
-                                           const LineNumbers* places)
+void extract_all_braces(std::vector<std::string>& file, bool numbered,
+                        const LineNumbers* places, JoinAndTrim& kept)
 {
-    BraceWalk walk(file, numbered, places);
+    BraceWalk walk(file, numbered, places, kept);
     WorkLines& lines = walk.lines;
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -359,49 +405,6 @@ std::deque<std::string> extract_all_braces(std::vector<std::string>& file, bool 
             i = extract_braces(walk, i);
         }
     }
-    numbers = std::move(walk.mid_numbers);
-    return std::move(walk.mid);
-}
-
-// A line that starts with "else" joins the line before it; lines are trimmed, and blank ones
-// dropped, outside text blocks. The lines are moved into out.
-void join_and_trim(std::deque<std::string>&& mid, const std::deque<unsigned>& mid_numbers,
-                   std::vector<std::string>& out, LineNumbers* numbers)
-{
-    bool in_text = false;
-    out.reserve(out.size() + mid.size());
-    if (numbers)
-        numbers->reserve(numbers->size() + mid.size());
-    const auto put = [&](std::string& line, std::size_t from) {
-        out.push_back(std::move(line));
-        if (numbers)
-            numbers->push_back(mid_numbers[from]);
-    };
-    for (std::size_t i = 0; i < mid.size(); ++i) {
-        std::string& line = mid[i];
-        if (is_define_text(line)) {
-            in_text = true;
-            put(line, i);
-        } else if (in_text) {
-            if (is_end_define(line)) {
-                in_text = false;
-                trim_in_place(line);
-            }
-            put(line, i);
-        } else if (unsigned ts = 0, te = 0;
-                   !out.empty() && next_token_view(line, ts, te) == "else") {
-            trim_in_place(line);
-            out.back() += " ";
-            out.back() += line;
-        } else {
-            trim_in_place(line);
-            if (!line.empty())
-                put(line, i);
-        }
-        // Each line's storage goes as soon as it has moved on.
-        std::string().swap(line);
-    }
-    mid.clear();
 }
 
 }  // namespace
@@ -474,13 +477,19 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
     // still gives its number there.
     prepare_lines(lines);
     ended("lines");
-    std::deque<unsigned> mid_numbers;
-    std::deque<std::string> mid =
-        extract_all_braces(lines, numbers != nullptr, mid_numbers, places);
+    // Most lines come through; blocks of script add a few, and the list is trimmed after.
+    const std::size_t first = out.size();
+    out.reserve(first + lines.size() + lines.size() / 4);
+    if (numbers)
+        numbers->reserve(numbers->size() + lines.size() + lines.size() / 4);
+    JoinAndTrim kept(out, numbers);
+    extract_all_braces(lines, numbers != nullptr, places, kept);
     // Only the emptied places are left of the work list.
     std::vector<std::string>().swap(lines);
-    ended("braces");
-    join_and_trim(std::move(mid), mid_numbers, out, numbers);
-    ended("else and trim");
+    if (out.capacity() - out.size() > (out.size() - first) / 4)
+        out.shrink_to_fit();
+    if (numbers && numbers->capacity() - numbers->size() > numbers->size() / 4)
+        numbers->shrink_to_fit();
+    ended("braces, else and trim");
     return true;
 }

@@ -54,7 +54,10 @@ std::string_view library_line_rest(const std::string& kind, const std::string& l
     return te < view.size() ? view.substr(te + 1) : view.substr(view.size());
 }
 
-LineClasses classify_lines(const std::vector<std::string>& lines)
+// Also lets go of the text of every define line no block can read as a line of its own:
+// only a block that leaves nested blocks unopened (an object, say) reads a define line, as
+// a body line, and such a line then follows another define line with no end between.
+LineClasses classify_lines(std::vector<std::string>& lines)
 {
     LineClasses classes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -63,10 +66,14 @@ LineClasses classify_lines(const std::vector<std::string>& lines)
         const std::string_view first = next_token_view(lines[i], ts, te);
         const auto line = static_cast<unsigned>(i);
         if (first == "define") {
+            const bool in_body =
+                !classes.marks.empty() && classes.marks.back().define != BlockMark::end;
             classes.marks.push_back({line, static_cast<unsigned>(classes.defines.size())});
             std::string kind(next_token_view(lines[i], ts, te));
             std::string name(next_token_view(lines[i], ts, te));
             classes.defines.push_back({std::move(kind), std::move(name)});
+            if (!in_body)
+                std::string().swap(lines[i]);
         } else if (first == "end" && next_token_view(lines[i], ts, te) == "define") {
             classes.marks.push_back({line, BlockMark::end});
         }
@@ -257,11 +264,17 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
         return KethFile(std::move(lines), quest_rules, &numbers);
     }
     trace("Preprocessing\n");
+    // Without an include line, the walk that looks for them would find nothing.
+    const bool may_include = text.find("!include") != std::string::npos;
     std::vector<std::string> raw = split_lines(text);
     // The lines hold it all now; a large file should not stay in memory twice.
     std::string().swap(text);
     ended("split");
-    IncludeOutcome merged = include_libraries(gi, filename, library_path, std::move(raw));
+    IncludeOutcome merged;
+    if (may_include)
+        merged = include_libraries(gi, filename, library_path, std::move(raw));
+    else
+        merged.lines = std::move(raw);
     ended("includes");
     // With libraries merged in, the lines carry their places in the game file with them.
     preprocess(merged.lines, lines, &numbers, merged.places.empty() ? nullptr : &merged.places,
@@ -310,16 +323,11 @@ KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineN
     // No block without a define line: the list of blocks is never moved while it fills, and
     // the indexes are sized once.
     blocks.reserve(classes.defines.size());
-    std::size_t named = 0;
-    for (const char* kind : block_types) {
-        const auto count = static_cast<std::size_t>(std::count_if(
-            classes.defines.begin(), classes.defines.end(),
-            [&](const DefineLine& d) { return d.kind == kind; }));
-        reserve_index(kind, count);
-        if (std::string_view(kind) == "room" || std::string_view(kind) == "object")
-            named += count;
-    }
-    obj_types.reserve(named);
+    reserve_index(classes.defines.size());
+    obj_types.reserve(static_cast<std::size_t>(
+        std::count_if(classes.defines.begin(), classes.defines.end(), [](const DefineLine& d) {
+            return d.kind == "room" || d.kind == "object";
+        })));
     for (const char* kind : block_types) {
         build_kind(*this, lines, classes, kind, numbers);
         // The game block comes first, so the other kinds are read knowing the language.
@@ -393,6 +401,10 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
         for (std::string& out : normalised)
             into.push_back(std::move(out));
     };
+    // Room for the lines up to the next block mark, which most blocks end at.
+    const std::size_t first_marked =
+        mark + 1 < classes.marks.size() ? classes.marks[mark + 1].line : lines.size();
+    file.blocks[p].lines.reserve(file.blocks[p].lines.size() + (first_marked - index));
     int depth = 1;
     std::size_t from = index + 1;
     for (std::size_t k = mark + 1; depth > 0; ++k) {
@@ -416,8 +428,9 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
         for (std::string& line : library_lines)
             block.lines.push_back(std::move(line));
     }
-    // A large game has many small blocks: their lists should not keep room to grow.
-    block.lines.shrink_to_fit();
+    // A large game has many small blocks: their lists should not keep much room to grow.
+    if (block.lines.capacity() - block.lines.size() > block.lines.size() / 4)
+        block.lines.shrink_to_fit();
 }
 
 }  // namespace

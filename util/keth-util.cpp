@@ -52,11 +52,6 @@ unsigned grouped_end(std::string_view s, unsigned pos, char close)
 
 } // namespace
 
-bool is_white(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';

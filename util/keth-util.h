@@ -8,7 +8,11 @@
 
 // White space, letters and digits are ASCII only: bytes 0x80-0xFF are never any of them,
 // so Windows-1252 text never reaches the <cctype> functions.
-bool is_white(char c);
+// Inline: every scan of game text asks it of every byte.
+inline bool is_white(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 bool is_digit(char c);
 bool is_lower(char c);
 bool is_upper(char c);
