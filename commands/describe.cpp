@@ -136,7 +136,7 @@ void keth_implementation::set_object_vars()
     start_room_list_tally(listed, plain, formatted);
 }
 
-// Inside a loop over objects, the lists' entries are kept so that the loop's moves out of
+// Inside a loop, the lists' entries are kept so that the loop's moves out of
 // the room can be counted without telling the lists again: a loop that gives away a room's
 // thousand objects would otherwise tell a thousand lists of up to a thousand names. Only
 // where nothing could tell the difference: no trace to show the lookups, no onchange
@@ -170,7 +170,7 @@ void keth_implementation::start_room_list_tally(const RoomObjects& listed,
     room_list.valid = true;
 }
 
-// A move of one object record, within a loop over objects, that leaves the room's lists to
+// A move of one object record, within a loop, that leaves the room's lists to
 // be told when they are next read; false when they must be told now. The bytes the two new
 // lists take are counted as set_svar would count them, one list after the other, so the
 // state's allowance runs out exactly where it would have. A list that only shrinks always

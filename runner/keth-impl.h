@@ -334,9 +334,9 @@ public:
         std::vector<std::string> formatted;
     };
     RoomObjects room_objects();
-    // Loops over objects running now; while one runs, moves out of the room are tallied in
-    // room_list and the lists told once, when next read (no game state: the lists written
-    // are the state's).
+    // Loops (for, for each, repeat) running now; while one runs, moves out of the room are
+    // tallied in room_list and the lists told once, when next read (no game state: the lists
+    // written are the state's).
     int object_loops = 0;
     RoomListTally room_list;
     void start_room_list_tally(const RoomObjects& listed, const std::string& plain,

@@ -65,8 +65,8 @@ struct if_parts {
     return engine.eval_conds(line_between(line, from, to));
 }
 
-// A loop over objects lets its moves out of the room be tallied; whatever ends it, the
-// room's lists are written before anything outside the loop can read them.
+// A loop lets its moves out of the room be tallied; whatever ends it, the room's lists are
+// written before anything outside the loop can read them.
 class room_list_scope {
 public:
     explicit room_list_scope(keth_implementation& engine) : engine_(engine)
@@ -162,6 +162,7 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
 
     trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
     // Unbounded, as the language has it; the statement budget of the call ends an endless one.
+    const room_list_scope scope(*this);
     while (statement_budget != 0 && eval_conds(condition) != until)
         run_script(body);
     trace("repeat ", word, ": done\n");
@@ -237,6 +238,7 @@ namespace {
     std::string body = line_from(line, body_start);
 
     engine.set_ivar(name, parse_int(pieces[1]));
+    const room_list_scope scope(engine);
     auto more = [&](int i) {
         if (!engine.settings.quest_rules)
             return i < end;

@@ -17,7 +17,10 @@ const std::string loop_game = fixture_game(
     "define type <thing>\nprefix = a\nend define\n"
     "define procedure <tell>\ngive <#quest.thing#>\nmsg <#quest.formatobjects#>\nend define\n"
     "define procedure <fetch>\nmove <#quest.thing#; room>\nmsg <#quest.objects#>\nend define\n"
+    "define procedure <down>\ndec <i>\nmove <t%i%; yard>\nend define\n"
     "define room <room>\n"
+    "define object <t0>\nend define\ndefine object <t1>\nend define\n"
+    "define object <t2>\nalias <third>\nend define\n"
     "define object <apple>\nalias <red apple>\ntype <thing>\nend define\n"
     "define object <pear>\ntype <thing>\n"
     "action <gain> property <pear; alias=ripe pear>\nend define\n"
@@ -42,6 +45,9 @@ struct ObjectsLoop : EngineFixture, ::testing::Test {
     {
         start_game(loop_game);
         engine->state.added_bytes = start_bytes;
+        // Near the allowance a loop's counter may find no room, and the loop runs on until
+        // the statement budget ends it.
+        engine->statement_limit = 5000;
         {
             TraceCapture capture;
             if (!traced)
@@ -69,6 +75,8 @@ TEST_F(ObjectsLoop, ListsAndBytesAsOneMoveAtATime)
          "for each object in <inventory> move <#quest.thing#; room>",
          "for each object in game give <#quest.thing#>"},
         {"for each object in <room> for each object in <room> give <#quest.thing#>"},
+        {"for <i; 0; 3> give <t%i%>", "for <i; 0; 3> move <t%i%; room>",
+         "repeat while ( %i% > 0 ) do <down>"},
     };
     const std::size_t limit = KethState::max_added_bytes;
     for (const std::vector<std::string>& scripts : cases) {
