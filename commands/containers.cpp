@@ -125,12 +125,12 @@ void container_statement(keth_implementation& engine, const std::string& line, u
     }
 }
 
-}  // namespace
-
-bool keth_implementation::is_container(const std::string& obj)
+bool is_container(keth_implementation& engine, const std::string& obj)
 {
-    return has_obj_property(obj, "container") || has_obj_property(obj, "surface");
+    return engine.has_obj_property(obj, "container") || engine.has_obj_property(obj, "surface");
 }
+
+}  // namespace
 
 bool keth_implementation::container_open(const std::string& obj)
 {
@@ -164,7 +164,7 @@ std::string keth_implementation::visible_place(const std::string& parent)
 void keth_implementation::show_contents(const std::string& container)
 {
     mark_once(container, "seen");
-    if (!is_container(container))
+    if (!is_container(*this, container))
         return;
     const bool shows = container_open(container) || has_obj_property(container, "transparent");
     const std::vector<std::string> inside =
@@ -204,7 +204,7 @@ void keth_implementation::show_contents(const std::string& container)
 void keth_implementation::verb_open(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
-    if (!is_container(obj))
+    if (!is_container(*this, obj))
         return display_error("cantopen", obj);
     if (container_open(obj))
         return display_error("alreadyopen", obj);
@@ -221,7 +221,7 @@ void keth_implementation::verb_open(const std::vector<std::string>& objects)
 void keth_implementation::verb_close(const std::vector<std::string>& objects)
 {
     const std::string& obj = objects.at(0);
-    if (!is_container(obj) || has_obj_property(obj, "surface"))
+    if (!is_container(*this, obj) || has_obj_property(obj, "surface"))
         return display_error("cantclose", obj);
     if (!container_open(obj))
         return display_error("alreadyclosed", obj);
@@ -236,7 +236,7 @@ void keth_implementation::verb_put(const std::vector<std::string>& objects)
 {
     const std::string& thing = objects.at(0);
     const std::string& container = objects.at(1);
-    if (thing == container || !is_container(container) || contains(*this, thing, container))
+    if (thing == container || !is_container(*this, container) || contains(*this, thing, container))
         return display_error("badput", container);
     if (get_obj_parent(thing) == container)
         return display_error("alreadyput", thing);

@@ -10,26 +10,11 @@
 #include "interface/report.h"
 #include "util/keth-util.h"
 
-front_end_call::front_end_call(keth_implementation& engine, const char* what) : engine_(engine)
-{
-    if (engine_.front_end_calls++ > 0)
-        return;
-    engine_.call_kind = what;
-    engine_.gate_diagnostics(true);
-    engine_.statement_budget = engine_.statement_limit;
-    // An interrupt that came after the last call had ended was meant for that one.
-    engine_.clear_interrupt();
-}
+namespace {
 
-front_end_call::~front_end_call()
-{
-    if (--engine_.front_end_calls > 0)
-        return;
-    engine_.statement_budget = -1;
-    engine_.gate_diagnostics(false);
-}
-
-void keth_implementation::gate_diagnostics(bool call_begins)
+// Repeated diagnostics are held back while the outermost call runs, and summarised at its
+// end.
+void gate_diagnostics(KethInterface* gi, bool call_begins)
 {
     if (call_begins) {
         gi->begin_call_diagnostics();
@@ -40,6 +25,27 @@ void keth_implementation::gate_diagnostics(bool call_begins)
         gi->end_call_diagnostics();
     } catch (const std::exception&) {
     }
+}
+
+}  // namespace
+
+front_end_call::front_end_call(keth_implementation& engine, const char* what) : engine_(engine)
+{
+    if (engine_.front_end_calls++ > 0)
+        return;
+    engine_.call_kind = what;
+    gate_diagnostics(engine_.gi, true);
+    engine_.statement_budget = engine_.statement_limit;
+    // An interrupt that came after the last call had ended was meant for that one.
+    engine_.clear_interrupt();
+}
+
+front_end_call::~front_end_call()
+{
+    if (--engine_.front_end_calls > 0)
+        return;
+    engine_.statement_budget = -1;
+    gate_diagnostics(engine_.gi, false);
 }
 
 bool keth_implementation::statement_allowed()

@@ -74,9 +74,6 @@ public:
     // Counts one statement against the budget; false once the budget is spent or the player
     // has interrupted the call, saying so the first time.
     bool statement_allowed();
-    // Repeated diagnostics are held back while the outermost call runs, and summarised at
-    // its end.
-    void gate_diagnostics(bool call_begins);
 
     // runner/start.cpp
     // Loads the file and starts its game, throwing the error that stops it; set_game
@@ -291,7 +288,6 @@ public:
     bool try_stdverbs_standin(const std::string& command);
 
     // commands/containers.cpp (Quest 4 games from ASL 391)
-    bool is_container(const std::string& obj);
     bool container_open(const std::string& obj);
     // Open or transparent, looked at, and not hidden: what is inside can be seen.
     bool shows_contents(const std::string& container);
