@@ -90,13 +90,7 @@ public:
     bool try_slash_command(const std::string& line);
     // save, restore, restart and transcript, tried just before "badcommand".
     bool try_player_command(const std::string& line);
-    void command_save();
-    void command_restore();
-    void command_restart();
-    void command_transcript(bool on);
     void command_undo();
-    void command_status();
-    void command_help();
     // Empty on success, else the reason the file could not be started.
     std::string open_transcript(const std::string& filename);
     // Set when a restore or restart replaced the game during a turn: the turn's remaining

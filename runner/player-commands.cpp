@@ -21,25 +21,6 @@ struct CommandRow {
     Command run;
 };
 
-constexpr CommandRow player_commands[] = {
-    {"save", [](keth_implementation& e) { e.command_save(); }},
-    {"restore", [](keth_implementation& e) { e.command_restore(); }},
-    {"load", [](keth_implementation& e) { e.command_restore(); }},
-    {"restart", [](keth_implementation& e) { e.command_restart(); }},
-    {"transcript", [](keth_implementation& e) { e.command_transcript(true); }},
-    {"script", [](keth_implementation& e) { e.command_transcript(true); }},
-    {"transcript off", [](keth_implementation& e) { e.command_transcript(false); }},
-    {"unscript", [](keth_implementation& e) { e.command_transcript(false); }},
-};
-
-// Only with a "/" in front: the plain words belong to the game and the built-in verbs.
-constexpr CommandRow slash_only_commands[] = {
-    {"undo", [](keth_implementation& e) { e.command_undo(); }},
-    {"quit", [](keth_implementation& e) { e.verb_quit({}); }},
-    {"status", [](keth_implementation& e) { e.command_status(); }},
-    {"help", [](keth_implementation& e) { e.command_help(); }},
-};
-
 constexpr const char* command_list =
     "/save, /restore, /restart, /transcript, /transcript off, /undo, /quit, /status, /help";
 
@@ -93,6 +74,113 @@ std::string game_title(const KethFile& gf)
     return game.name;
 }
 
+void command_save(keth_implementation& engine)
+{
+    if (engine.gf.block_count("game") == 0)
+        return engine.gi->print_formatted("There is no game to save.", true);
+    if (!engine.state.running)
+        return engine.gi->print_formatted("The game has ended: there is nothing to save.", true);
+    const std::string filename = engine.gi->ask_file_name(FileUse::SavedGame, true);
+    if (filename.empty())
+        return;
+    try {
+        save_state(saved_header(game_title(engine.gf), base_name(engine.game_file)), filename,
+                   engine.state);
+        engine.gi->print_formatted("Saved.", true);
+    } catch (const KethError& e) {
+        engine.gi->print_formatted(std::string(e.what()) + ": the game was not saved.", true);
+    }
+}
+
+void command_restore(keth_implementation& engine)
+{
+    const std::string filename = engine.gi->ask_file_name(FileUse::SavedGame, false);
+    if (filename.empty())
+        return;
+    const std::string reason = engine.restore_game(filename);
+    if (!reason.empty())
+        engine.gi->print_formatted(reason, true);
+}
+
+void command_restart(keth_implementation& engine)
+{
+    if (engine.gf.block_count("game") == 0)
+        return engine.gi->print_formatted("There is no game to restart.", true);
+    if (!engine.gi->choose_yes_no("Restart the game from the beginning?"))
+        return;
+    engine.turn_replaced = true;
+    engine.play_from_start();
+    engine.gi->update_sidebars();
+}
+
+void command_transcript(keth_implementation& engine, bool on)
+{
+    if (!on) {
+        if (!engine.gi->transcript.is_open())
+            return engine.gi->print_formatted("No transcript is being written.", true);
+        engine.gi->print_formatted("The transcript ends here.", true);
+        engine.gi->transcript.close();
+        return;
+    }
+    if (engine.gi->transcript.is_open())
+        return engine.gi->print_formatted(
+            "A transcript is being written already; \"transcript off\" ends it.", true);
+    if (engine.gf.block_count("game") == 0)
+        return engine.gi->print_formatted("There is no game to keep a transcript of.", true);
+    const std::string filename = engine.gi->ask_file_name(FileUse::Transcript, true);
+    if (filename.empty())
+        return;
+    const std::string reason = engine.open_transcript(filename);
+    engine.gi->print_formatted(reason.empty() ? "The transcript starts here." : reason, true);
+}
+
+void command_status(keth_implementation& engine)
+{
+    if (engine.gf.block_count("game") == 0)
+        return engine.gi->print_formatted("There is no game.", true);
+    if (!engine.state.running)
+        engine.gi->print_formatted("The game has ended: /restart, /restore, /undo or /quit.",
+                                   true);
+    engine.gi->print_normal("Room: " + engine.room_name());
+    engine.gi->print_newline();
+    std::string vars;
+    for (const std::string& text : engine.get_status_vars())
+        vars += (vars.empty() ? "" : " | ") + text;
+    if (!vars.empty())
+        engine.gi->print_formatted("Status: " + vars, true);
+    const std::string exits = short_exit_names(engine.get_valid_exits());
+    engine.gi->print_normal("Exits: " + (exits.empty() ? std::string("none") : exits));
+    engine.gi->print_newline();
+}
+
+void command_help(keth_implementation& engine)
+{
+    engine.gi->print_formatted(std::string("Keth's own commands: ") + command_list + ".", true);
+    engine.gi->print_formatted(
+        "save, restore (or load), restart, transcript (or script) and transcript off (or "
+        "unscript) also work without the \"/\" when the game has no command of that name.",
+        true);
+}
+
+constexpr CommandRow player_commands[] = {
+    {"save", command_save},
+    {"restore", command_restore},
+    {"load", command_restore},
+    {"restart", command_restart},
+    {"transcript", [](keth_implementation& e) { command_transcript(e, true); }},
+    {"script", [](keth_implementation& e) { command_transcript(e, true); }},
+    {"transcript off", [](keth_implementation& e) { command_transcript(e, false); }},
+    {"unscript", [](keth_implementation& e) { command_transcript(e, false); }},
+};
+
+// Only with a "/" in front: the plain words belong to the game and the built-in verbs.
+constexpr CommandRow slash_only_commands[] = {
+    {"undo", [](keth_implementation& e) { e.command_undo(); }},
+    {"quit", [](keth_implementation& e) { e.verb_quit({}); }},
+    {"status", command_status},
+    {"help", command_help},
+};
+
 }  // namespace
 
 bool keth_implementation::try_slash_command(const std::string& line)
@@ -126,34 +214,6 @@ bool keth_implementation::try_player_command(const std::string& line)
 bool keth_implementation::game_running() const
 {
     return state.running;
-}
-
-void keth_implementation::command_save()
-{
-    if (gf.block_count("game") == 0)
-        return gi->print_formatted("There is no game to save.", true);
-    if (!state.running)
-        return gi->print_formatted("The game has ended: there is nothing to save.", true);
-    const std::string filename = gi->ask_file_name(FileUse::SavedGame, true);
-    if (filename.empty())
-        return;
-    try {
-        save_state(saved_header(game_title(gf), base_name(game_file)), filename,
-                   state);
-        gi->print_formatted("Saved.", true);
-    } catch (const KethError& e) {
-        gi->print_formatted(std::string(e.what()) + ": the game was not saved.", true);
-    }
-}
-
-void keth_implementation::command_restore()
-{
-    const std::string filename = gi->ask_file_name(FileUse::SavedGame, false);
-    if (filename.empty())
-        return;
-    const std::string reason = restore_game(filename);
-    if (!reason.empty())
-        gi->print_formatted(reason, true);
 }
 
 std::string keth_implementation::restore_game(const std::string& filename)
@@ -198,38 +258,6 @@ std::string keth_implementation::restore_game(const std::string& filename)
     return "";
 }
 
-void keth_implementation::command_restart()
-{
-    if (gf.block_count("game") == 0)
-        return gi->print_formatted("There is no game to restart.", true);
-    if (!gi->choose_yes_no("Restart the game from the beginning?"))
-        return;
-    turn_replaced = true;
-    play_from_start();
-    gi->update_sidebars();
-}
-
-void keth_implementation::command_transcript(bool on)
-{
-    if (!on) {
-        if (!gi->transcript.is_open())
-            return gi->print_formatted("No transcript is being written.", true);
-        gi->print_formatted("The transcript ends here.", true);
-        gi->transcript.close();
-        return;
-    }
-    if (gi->transcript.is_open())
-        return gi->print_formatted(
-            "A transcript is being written already; \"transcript off\" ends it.", true);
-    if (gf.block_count("game") == 0)
-        return gi->print_formatted("There is no game to keep a transcript of.", true);
-    const std::string filename = gi->ask_file_name(FileUse::Transcript, true);
-    if (filename.empty())
-        return;
-    const std::string reason = open_transcript(filename);
-    gi->print_formatted(reason.empty() ? "The transcript starts here." : reason, true);
-}
-
 std::string keth_implementation::open_transcript(const std::string& filename)
 {
     if (!gi->transcript.open(filename, game_title(gf)))
@@ -246,31 +274,4 @@ void keth_implementation::command_undo()
     } else {
         gi->print_formatted("(No more undo information available!)", true);
     }
-}
-
-void keth_implementation::command_status()
-{
-    if (gf.block_count("game") == 0)
-        return gi->print_formatted("There is no game.", true);
-    if (!state.running)
-        gi->print_formatted("The game has ended: /restart, /restore, /undo or /quit.", true);
-    gi->print_normal("Room: " + room_name());
-    gi->print_newline();
-    std::string vars;
-    for (const std::string& text : get_status_vars())
-        vars += (vars.empty() ? "" : " | ") + text;
-    if (!vars.empty())
-        gi->print_formatted("Status: " + vars, true);
-    const std::string exits = short_exit_names(get_valid_exits());
-    gi->print_normal("Exits: " + (exits.empty() ? std::string("none") : exits));
-    gi->print_newline();
-}
-
-void keth_implementation::command_help()
-{
-    gi->print_formatted(std::string("Keth's own commands: ") + command_list + ".", true);
-    gi->print_formatted(
-        "save, restore (or load), restart, transcript (or script) and transcript off (or "
-        "unscript) also work without the \"/\" when the game has no command of that name.",
-        true);
 }

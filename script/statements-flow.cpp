@@ -175,7 +175,8 @@ namespace {
 // under ASan, the stack test).
 
 // The object count is re-read on every pass, and each record's parent at its own turn.
-[[gnu::noinline]] void for_each_object(keth_implementation& engine, const std::string& line, unsigned pos)
+[[gnu::noinline]] void for_each_object(keth_implementation& engine, const std::string& line,
+                                       unsigned pos)
 {
     std::string where = next_after(line, pos);
     bool everywhere = where == "game";
