@@ -128,7 +128,6 @@ public:
     // when the script is abandoned there (too deep, or the statement budget spent).
     bool enter_script_level(std::string_view line);
     // Statement handlers: pos is the end of the keyword; return_value is the caller's.
-    void statement_braces(const std::string& line, unsigned pos, std::string& return_value);
     void statement_unrecognized(const std::string& line, unsigned pos, std::string& return_value);
 
     // script/statements-output.cpp

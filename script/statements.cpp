@@ -119,6 +119,21 @@ statement_handler find_statement(std::string_view keyword)
     return row ? row->handler : &K::statement_unrecognized;
 }
 
+// { msg <a> } and {msg <a>} alike: the text between the first "{" and the last "}". Out of
+// line: inlined, its copy of the text sits in run_script's frame at every level of every
+// nesting (+96 bytes a level, +336 under ASan; the stack test).
+[[gnu::noinline]] void statement_braces(keth_implementation& engine, const std::string& line)
+{
+    std::size_t open = line.find('{');
+    std::size_t close = line.rfind('}');
+    std::string inner;
+    if (close == std::string::npos || close < open)
+        inner = line.substr(open + 1);
+    else
+        inner = line.substr(open + 1, close - open - 1);
+    engine.run_script(inner);
+}
+
 }  // namespace
 
 semicolon_split split_semicolon(const std::string& value)
@@ -159,25 +174,12 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
     if (keyword.empty())
         return;
     if (keyword[0] == '{')
-        return statement_braces(line, tok_end, return_value);
+        return statement_braces(*this, line);
     const statement_handler handler = find_statement(keyword);
     if (room_list.valid && handler != &K::statement_give && handler != &K::statement_lose &&
         handler != &K::statement_move)
         end_room_list_tally();
     (this->*handler)(line, tok_end, return_value);
-}
-
-// { msg <a> } and {msg <a>} alike: the text between the first "{" and the last "}".
-void keth_implementation::statement_braces(const std::string& line, unsigned, std::string&)
-{
-    std::size_t open = line.find('{');
-    std::size_t close = line.rfind('}');
-    std::string inner;
-    if (close == std::string::npos || close < open)
-        inner = line.substr(open + 1);
-    else
-        inner = line.substr(open + 1, close - open - 1);
-    run_script(inner);
 }
 
 void keth_implementation::statement_unrecognized(const std::string& line, unsigned,
