@@ -1,7 +1,7 @@
 // load-bench.cpp: loading generated games of 1 to 8 MB, stage by stage, against a plain read
 // and split of the same bytes, and the heap loading takes at its peak against the file's size.
 //
-// Usage: load-bench [MB...]. Goals: the load of each size within 8 times the split, flat per MB
+// Usage: load-bench [MB...]. Times are processor times. Goals: the load of each size within 8 times the split, flat per MB
 // from 1 to 8 MB, and a peak within 8 times the file; the same for a properties line of 20
 // million empty items (20 MB), a file that once took 90 bytes per byte.
 #include <malloc.h>
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +66,22 @@ void operator delete[](void* p, std::size_t) noexcept { counted_free(p); }
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread, the kernel's work for it included: on a shared machine,
+// the time spent waiting for a processor is nobody's cost here, and it swamps the figures.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Clock>;
+    static constexpr bool is_steady = true;
+
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(rep(t.tv_sec) * 1'000'000'000 + t.tv_nsec));
+    }
+};
 
 // One room with three objects: braced scripts, shorthand lines and static references to
 // earlier objects and to the game's variables.

@@ -97,13 +97,18 @@ std::string normalise_use_give(const std::string& line, std::string_view verb,
     return joined({"action <", verb, "> ", rest_of(line, gs)});
 }
 
+std::string_view right_trimmed(std::string_view text)
+{
+    while (!text.empty() && is_white(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && is_white(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && is_white(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return right_trimmed(text);
 }
 
 // The first two tokens of a line and where the second is.
@@ -115,6 +120,7 @@ struct LineStart {
 };
 
 // The line in canonical form, or "" when it is none of the shorthand and stays as it is.
+// The property tags are normalise_line's; "list empty" and "list closed" are this one's.
 std::string normalise_shorthand(const std::string& line, const LineStart& start,
                                 const reserved_words& property_words,
                                 const reserved_words& action_words)
@@ -135,12 +141,7 @@ std::string normalise_shorthand(const std::string& line, const LineStart& start,
             return joined({"properties <list ", g, "=", inside(h), ">"});
         return joined({"action <list ", g, "> ", rest_of(line, hs)});
     }
-    if (property_words.has(f)) {
-        if (g.empty())
-            return joined({"properties <", f, ">"});
-        if (is_param_view(g))
-            return joined({"properties <", f, "=", inside(g), ">"});
-    }
+    // A property tag with its text or alone never comes here: normalise_line splits it.
     if (action_words.has(f) && (f == "use" || f == "give" || !is_param_view(g))) {
         if (f == "use")
             return normalise_use_give(line, "use", "on", g, gs, ge);
@@ -151,27 +152,33 @@ std::string normalise_shorthand(const std::string& line, const LineStart& start,
     return "";
 }
 
-// The properties line's items, each as a line of its own. It splits as it goes, without a
-// list of all the items first. An empty item repeats what the empty item just before it
-// said, so a run of them is kept as one: a line of millions of ";" costs one line.
-void split_properties(const KethFile& file, std::string_view items,
+// The properties line's items, each as a line of its own; the items are prefix and contents
+// (the inside of the parameter) read as one text, where prefix, a tag and its "=", holds no
+// ";", blank or reference. It splits as it goes, without a list of all the items first. An
+// empty item repeats what the empty item just before it said, so a run of them is kept as
+// one: a line of millions of ";" costs one line.
+void split_properties(const KethFile& file, std::string_view prefix, std::string_view contents,
                       std::vector<std::string>& out)
 {
-    const std::string_view contents = inside(items);
     bool last_empty = false;
     for (std::size_t from = 0;;) {
         const std::size_t semi = contents.find(';', from);
         const std::size_t end = semi == std::string_view::npos ? contents.size() : semi;
-        const std::string_view piece = trimmed(contents.substr(from, end - from));
-        if (!piece.empty() || !last_empty) {
+        const bool prefixed = from == 0 && !prefix.empty();
+        std::string_view piece = contents.substr(from, end - from);
+        piece = prefixed ? right_trimmed(piece) : trimmed(piece);
+        const bool empty = !prefixed && piece.empty();
+        if (!empty || !last_empty) {
+            const std::string_view before = prefixed ? prefix : std::string_view();
             // Most items refer to nothing, and expanding them would only copy them.
-            if (piece.find_first_of("#%") == std::string_view::npos)
-                out.push_back(joined({"properties <", piece, ">"}));
-            else
-                out.push_back(joined(
-                    {"properties <", file.eval_static_refs(std::string(piece)), ">"}));
+            if (piece.find_first_of("#%") == std::string_view::npos) {
+                out.push_back(joined({"properties <", before, piece, ">"}));
+            } else {
+                const std::string item = joined({before, piece});
+                out.push_back(joined({"properties <", file.eval_static_refs(item), ">"}));
+            }
         }
-        last_empty = piece.empty();
+        last_empty = empty;
         if (semi == std::string_view::npos)
             return;
         from = semi + 1;
@@ -235,6 +242,20 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
             joined({start.f, " <", file.eval_static_refs(std::string(inside(start.g))), ">"}));
         return;
     }
+    // A tag of the kind's properties, "alias <Hall>": its items straight away, "alias=Hall",
+    // as the properties line it stands for would give them.
+    const bool list_tag = start.f == "list" && (start.g == "empty" || start.g == "closed") &&
+                          property_words.has("container");
+    if (!list_tag && property_words.has(start.f) &&
+        (start.g.empty() || is_param_view(start.g))) {
+        if (start.g.empty()) {
+            split_properties(file, {}, start.f, out);
+        } else {
+            const std::string prefix = joined({start.f, "="});
+            split_properties(file, prefix, inside(start.g), out);
+        }
+        return;
+    }
     std::string canonical = normalise_shorthand(line, start, property_words, action_words);
     if (canonical.empty()) {
         // Not shorthand: the line as it is, or its items when it is a properties line.
@@ -243,7 +264,7 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
         else if (!is_param_view(start.g))
             out.push_back("ERROR " + line);
         else
-            split_properties(file, start.g, out);
+            split_properties(file, {}, inside(start.g), out);
         return;
     }
     unsigned ts = 0;
@@ -257,7 +278,7 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
         out.push_back("ERROR " + canonical);
         return;
     }
-    split_properties(file, items, out);
+    split_properties(file, {}, inside(items), out);
 }
 
 void normalise_quest4_game(KethBlock& game)
