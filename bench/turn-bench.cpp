@@ -5,8 +5,6 @@
 // rooms; every turn a timer and the game's after-turn script set properties and move objects,
 // and the player looks. Goal: the median turn of the last thousand within 1.2 times the
 // median of turns 1,000-2,000, and the undo history within 1.25 times one state.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "bench/silent-interface.h"
+#include "bench/state-bytes.h"
 #include "interface/keth-interface.h"
 #include "runner/keth-impl.h"
 #include "util/trace.h"
@@ -69,75 +68,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-// The bytes a record holds, its own and what its strings and elements point to.
-std::size_t heap(const std::string& text)
-{
-    return text.capacity() > 15 ? text.capacity() + 1 : 0;
-}
-std::size_t held(const PropertyRecord& r) { return heap(r.name) + heap(r.data); }
-std::size_t held(const ObjectRecord& r) { return heap(r.name) + heap(r.parent); }
-std::size_t held(const ExitRecord& r) { return heap(r.src) + heap(r.dest); }
-std::size_t held(const TimerRecord& r) { return heap(r.name); }
-std::size_t held(const IVarRecord& r)
-{
-    return heap(r.name) + r.data.capacity() * sizeof(int);
-}
-std::size_t held(const SVarRecord& r)
-{
-    std::size_t bytes = heap(r.name) + r.data.capacity() * sizeof(std::string);
-    for (const std::string& s : r.data)
-        bytes += heap(s);
-    return bytes;
-}
-
-// Bytes held between the given states: each chunk and node they share is counted once.
-template <class List>
-std::size_t list_bytes(const std::vector<const KethState*>& states, List KethState::*member,
-                       std::set<const void*>& seen_chunks, std::set<const void*>& seen_nodes)
-{
-    std::size_t bytes = 0;
-    for (const KethState* state : states) {
-        const List& list = state->*member;
-        bytes += sizeof(List);
-        list.for_each_chunk([&](const void* chunk, const auto& records) {
-            if (!seen_chunks.insert(chunk).second)
-                return;
-            bytes += records.capacity() * sizeof(records[0]);
-            for (const auto& record : records)
-                bytes += held(record);
-        });
-        // Each node's own allocation, with its control block of two counts.
-        list.for_each_node([&](const void* node, std::size_t node_bytes) {
-            if (seen_nodes.insert(node).second)
-                bytes += node_bytes + 2 * sizeof(long);
-        });
-    }
-    return bytes;
-}
-
-std::size_t state_bytes(const std::vector<const KethState*>& states)
-{
-    std::set<const void*> chunks;
-    std::set<const void*> nodes;
-    std::size_t bytes = 0;
-    for (const KethState* state : states)
-        bytes += sizeof(KethState) + heap(state->location);
-    bytes += list_bytes(states, &KethState::props, chunks, nodes);
-    bytes += list_bytes(states, &KethState::objs, chunks, nodes);
-    bytes += list_bytes(states, &KethState::exits, chunks, nodes);
-    bytes += list_bytes(states, &KethState::timers, chunks, nodes);
-    bytes += list_bytes(states, &KethState::svars, chunks, nodes);
-    bytes += list_bytes(states, &KethState::ivars, chunks, nodes);
-    return bytes;
-}
-
-long peak_rss_kb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 // Peak resident memory of the same run in a fresh process with another undo capacity.

@@ -296,7 +296,7 @@ bool keth_implementation::resolve_bindings_in_scope(std::vector<match_binding>& 
                 // Inside a container, a thing is where the container is, once it can be seen.
                 const std::string parent = gf.containers() && !scope.empty()
                                                ? visible_place(record.parent)
-                                               : record.parent;
+                                               : record.parent.str();
                 bool in_scope = false;
                 for (const std::string& place : scope) {
                     trace("resolve: object '", name, "' in '", parent, "' against '", place,

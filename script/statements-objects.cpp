@@ -43,7 +43,7 @@ void keth_implementation::statement_clone(const std::string& line, unsigned pos,
         return report(gi, "No name for the clone in ", line);
     if (name != original->name && (find_record(state.objs, name, settings.quest_rules) || has(gf.obj_types, name)))
         return report(gi, "Cannot clone ", pieces[0], " as ", name, ", which exists, in ", line);
-    const std::string room = pieces.size() == 3 ? pieces[2] : original->parent;
+    const std::string room = pieces.size() == 3 ? pieces[2] : original->parent.str();
     if (!clone_object(*original, name, room))
         return report(gi, "No room left for game data, not cloning in ", line);
     if (room == state.location) {

@@ -1,6 +1,7 @@
 // keth-state.cpp: the state records and the initial state built from a loaded game.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -47,7 +48,7 @@ int SVarRecord::max() const
 
 std::string SVarRecord::get(unsigned index) const
 {
-    return index < size() ? data[index] : std::string("!");
+    return index < size() ? data[index].str() : std::string("!");
 }
 
 void SVarRecord::set(unsigned index, const std::string& value)
@@ -97,11 +98,15 @@ std::string enclosing_room(const KethBlock& block)
     return is_param(block.parent) ? param_contents(block.parent) : block.parent;
 }
 
+// The objects of a room come one after another in the file: each takes the text of the one
+// before when it is in the same room.
 void add_object_records(const KethFile& gf, SharedList<ObjectRecord>& objs)
 {
+    SharedText room;
     for (unsigned i = 0; i < gf.block_count("object"); ++i) {
         const KethBlock& block = gf.block("object", i);
-        objs.push_back({block.name, enclosing_room(block), false, false});
+        room = enclosing_room(block);
+        objs.push_back({block.name, room, false, false});
     }
 }
 
@@ -113,7 +118,7 @@ void place_contained_objects(KethInterface* gi, const KethFile& gf, SharedList<O
     std::unordered_map<std::string, std::size_t> by_lower;
     for (std::size_t i = 0; i < objs.size(); ++i)
         by_lower.emplace(lcase(objs[i].name), i);
-    std::vector<std::string> rooms(objs.size());
+    std::vector<SharedText> rooms(objs.size());
     for (std::size_t i = 0; i < objs.size(); ++i) {
         rooms[i] = objs[i].parent;
         std::string parent;
@@ -239,13 +244,27 @@ KethState::KethState(KethInterface* gi, const KethFile& gf)
     add_room_records(gf, objs);
     trace("KethState::KethState() done setting rooms\n");
     add_object_records(gf, objs);
-    if (gf.containers())
+    if (gf.containers()) {
         place_contained_objects(gi, gf, objs);
+        share_parent_texts(objs);
+    }
     trace("KethState::KethState() done setting objects\n");
     add_timer_records(gi, gf, timers);
     trace("KethState::KethState() done with timers\n");
     add_variable_records(gi, gf, *this);
     trace("KethState::KethState() done with variables\n");
+}
+
+void share_parent_texts(SharedList<ObjectRecord>& objs)
+{
+    // Keyed by views of the texts the map itself holds.
+    std::unordered_map<std::string_view, SharedText> texts;
+    for (std::size_t i = 0; i < objs.size(); ++i) {
+        const SharedText& parent = std::as_const(objs)[i].parent;
+        const auto [it, added] = texts.try_emplace(parent.str(), parent);
+        if (!added && it->second.storage() != parent.storage())
+            objs[i].parent = it->second;
+    }
 }
 
 bool KethState::reserve_bytes(std::size_t more, std::size_t less)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/shared-list.h"
+#include "util/shared-text.h"
 
 class KethFile;
 class KethInterface;
@@ -18,7 +19,8 @@ struct PropertyRecord {
 
 struct ObjectRecord {
     std::string name;
-    std::string parent;  // a room or object name, "inventory", or "" for none
+    // A room or object name, "inventory", or "" for none; the objects of a room share it.
+    SharedText parent;
     bool hidden = false;
     bool invisible = false;
 };
@@ -36,9 +38,10 @@ struct TimerRecord {
     unsigned timeleft = 0;
 };
 
-// Element 0 is the variable's plain value; reading past the end gives "!".
+// Element 0 is the variable's plain value; reading past the end gives "!". The elements are
+// shared texts: writing one copies the record for the undo history, not its other values.
 struct SVarRecord {
-    std::vector<std::string> data;
+    std::vector<SharedText> data;
     std::string name;
 
     unsigned size() const;
@@ -58,12 +61,15 @@ struct IVarRecord {
     void set(unsigned index, int value);
 };
 
+// Makes the records that name the same parent share one text.
+void share_parent_texts(SharedList<ObjectRecord>& objs);
+
 // A value: copies share their records until one changes (see SharedList), so the undo
 // history holds only what changed between its states.
 class KethState {
 public:
     bool running = false;
-    std::string location;
+    SharedText location;
     SharedList<PropertyRecord> props;
     SharedList<ObjectRecord> objs;
     SharedList<ExitRecord> exits;

@@ -109,6 +109,16 @@ bool append_record(KethState& state, const std::string& obj, std::string data,
     return true;
 }
 
+// The text for a new parent of record at: the one a record beside it holds when that names the
+// same place, so that objects moved one after another to one place share its name.
+SharedText parent_text(const SharedList<ObjectRecord>& objs, std::size_t at, std::string place)
+{
+    for (const std::size_t beside : {at - 1, at + 1})
+        if (beside < objs.size() && objs[beside].parent == place)
+            return objs[beside].parent;
+    return SharedText(std::move(place));
+}
+
 // The object's oldest clone record, or null when it is no clone.
 const std::string* clone_record(const SharedList<PropertyRecord>& props, const std::string& obj,
                                 bool any_case)
@@ -264,13 +274,16 @@ std::string keth_implementation::displayed_name(const std::string& obj)
 // Any destination is taken as it is: "inventory", a room, or another object.
 void keth_implementation::move(const std::string& obj, const std::string& dest)
 {
-    ObjectRecord* record = find_record(state.objs, obj, settings.quest_rules);
-    if (record == nullptr) {
+    const std::size_t at = find_record_position(std::as_const(state.objs), obj,
+                                                settings.quest_rules);
+    if (at == std::string::npos) {
         report(gi, "Tried to move nonexistent object ", obj);
         return;
     }
+    SharedText parent = parent_text(state.objs, at, file_name(dest));
+    ObjectRecord* record = &state.objs[at];
     const bool was_in_room = record->parent == state.location;
-    record->parent = file_name(dest);
+    record->parent = std::move(parent);
     gi->update_sidebars();
     if (!defer_room_list(*record, was_in_room))
         set_object_vars();

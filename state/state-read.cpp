@@ -149,8 +149,12 @@ bool read_element_count(KethInputStream& in, std::size_t& count)
 
 bool read_record(KethInputStream& in, ObjectRecord& record)
 {
-    return in.get(record.name).ok() && read_flag_byte(in, record.hidden) &&
-           read_flag_byte(in, record.invisible) && in.get(record.parent).ok();
+    std::string parent;
+    if (!in.get(record.name).ok() || !read_flag_byte(in, record.hidden) ||
+        !read_flag_byte(in, record.invisible) || !in.get(parent).ok())
+        return false;
+    record.parent = std::move(parent);
+    return true;
 }
 
 bool read_record(KethInputStream& in, ExitRecord& record)
@@ -176,9 +180,12 @@ bool read_record(KethInputStream& in, SVarRecord& record)
     std::size_t count = 0;
     if (!in.get(record.name).ok() || !read_element_count(in, count))
         return false;
-    record.data.assign(count, std::string());
-    for (std::string& element : record.data)
+    record.data.assign(count, SharedText());
+    std::string element;
+    for (SharedText& text : record.data) {
         in.get(element);
+        text = element;
+    }
     return in.ok();
 }
 
@@ -195,11 +202,15 @@ bool read_record(KethInputStream& in, IVarRecord& record)
 
 void read_state(KethInputStream& in, KethState& state)
 {
-    if (!in.get(state.location).ok() || !read_from<PropertyRecord>(in, state.props) ||
+    std::string location;
+    if (in.get(location).ok())
+        state.location = std::move(location);
+    if (!in.ok() || !read_from<PropertyRecord>(in, state.props) ||
         !read_from<ObjectRecord>(in, state.objs) || !read_from<ExitRecord>(in, state.exits) ||
         !read_from<TimerRecord>(in, state.timers) || !read_from<SVarRecord>(in, state.svars) ||
         !read_from<IVarRecord>(in, state.ivars))
         in.fail();
+    share_parent_texts(state.objs);
 }
 
 std::string saved_header(const std::string& game_name, const std::string& file_name)
@@ -342,7 +353,7 @@ bool fits_game(const KethState& saved, const KethState& initial, const KethFile&
     }
     const std::set<std::string> names = lower_names(saved.objs);
     for (const ObjectRecord& record : saved.objs) {
-        if (!record.parent.empty() && !iequals(record.parent, "inventory") &&
+        if (!record.parent.empty() && !iequals(record.parent.str(), "inventory") &&
             !names.count(lcase(record.parent))) {
             reason = "The saved game puts " + record.name + " in " + record.parent +
                      ", which this game does not have.";
