@@ -1,6 +1,8 @@
 // statements-flow.cpp: if, repeat, both for loops, choose, and the statements that run
 // other script: do, doaction, exec, goto and return.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,47 +18,124 @@
 
 namespace {
 
-// Where the words of an if statement stand. The scan runs in its own frame, so that the
-// then-part, which may nest hundreds deep, does not carry its tokens.
+class else_index;
+
+// Where the words of an if statement stand, and what one level of a chain of nested ifs
+// knows for the next. The scan runs in its own frame, so that the then-part, which may nest
+// hundreds deep, does not carry its tokens.
 struct if_parts {
     bool has_then = false;
+    bool has_else = false;
+    // This level is the then-part of the one before, so no else follows at that one's depth.
+    bool in_then_part = false;
     unsigned then_word = 0;   // start of "then"
     unsigned then_start = 0;  // one past its end
-    bool has_else = false;
-    unsigned else_word = 0;  // start of the else that counts, or the end of the line
+    unsigned else_word = 0;   // start of the else that counts, or the end of the line
     unsigned else_end = 0;
+    std::unique_ptr<else_index> elses;  // once a chain needs it
 };
 
-// Out of line: inlined, its tokens cost 40 bytes more a level of a function called in an
-// if's condition, 20 in nested loops (the stack test).
-[[gnu::noinline]] if_parts find_if_parts(const std::string& line, unsigned pos)
-{
-    if_parts parts;
-    unsigned tok_start = pos;
-    unsigned tok_end = pos;
-    std::string tok;
-    do {
-        tok = next_token(line, tok_start, tok_end);
-        if (tok.empty())
-            return parts;
-    } while (tok != "then");
-    parts.has_then = true;
-    parts.then_word = tok_start;
-    parts.then_start = tok_end + 1;
-    parts.else_word = static_cast<unsigned>(line.size());
+// Every "else" of a line from one point on, by its brace depth there and then by place: the
+// else of a level at depth d is the first one at d after its "then". Built only for a chain
+// of nested ifs whose conditions open or close braces, where each level would otherwise read
+// the rest of the line again.
+class else_index {
+public:
+    else_index(const std::string& line, unsigned from)
+    {
+        unsigned tok_start = from;
+        unsigned tok_end = from;
+        std::int64_t depth = 0;
+        for (std::string tok = next_token(line, tok_start, tok_end); !tok.empty();
+             tok = next_token(line, tok_start, tok_end)) {
+            depth += brace_balance(tok);
+            if (tok == "else")
+                elses_.push_back({depth, tok_start, tok_end});
+        }
+        std::stable_sort(elses_.begin(), elses_.end(),
+                         [](const entry& a, const entry& b) { return a.depth < b.depth; });
+    }
 
+    // The next level's else; the braces of its condition move the depth it looks at.
+    void find(std::int64_t balance, if_parts& parts)
+    {
+        depth_ += balance;
+        const entry key{depth_, parts.then_start, 0};
+        const auto it = std::lower_bound(elses_.begin(), elses_.end(), key,
+                                         [](const entry& a, const entry& b) {
+                                             return a.depth != b.depth ? a.depth < b.depth
+                                                                       : a.start < b.start;
+                                         });
+        if (it == elses_.end() || it->depth != depth_)
+            return;
+        parts.has_else = true;
+        parts.else_word = it->start;
+        parts.else_end = it->end;
+    }
+
+private:
+    struct entry {
+        std::int64_t depth;
+        unsigned start;
+        unsigned end;
+    };
+    std::vector<entry> elses_;
+    std::int64_t depth_ = 0;  // of the level last looked up, from where the index starts
+};
+
+// The first "else" outside braces after "then".
+void find_if_else(const std::string& line, if_parts& parts)
+{
+    unsigned tok_start = parts.then_start - 1;
+    unsigned tok_end = parts.then_start - 1;
     std::int64_t depth = 0;
-    for (tok = next_token(line, tok_start, tok_end); !tok.empty();
+    for (std::string tok = next_token(line, tok_start, tok_end); !tok.empty();
          tok = next_token(line, tok_start, tok_end)) {
         depth += brace_balance(tok);
         if (depth == 0 && tok == "else") {
             parts.has_else = true;
             parts.else_word = tok_start;
             parts.else_end = tok_end;
-            break;
+            return;
         }
     }
-    return parts;
+}
+
+// Out of line: inlined, its tokens cost 40 bytes more a level of a function called in an
+// if's condition, 20 in nested loops (the stack test). A then-part runs on in place only
+// when no else follows at its depth, so a nested if whose condition leaves the braces as
+// they were has none either, and one that opens or closes some looks it up in the index.
+[[gnu::noinline]] void find_if_parts(const std::string& line, unsigned pos, if_parts& parts)
+{
+    parts.has_then = false;
+    parts.has_else = false;
+    unsigned tok_start = pos;
+    unsigned tok_end = pos;
+    // The braces from the token after "if" through "then", counted only where a chain needs
+    // them.
+    const bool chained = parts.in_then_part || parts.elses;
+    std::int64_t balance = 0;
+    std::string tok;
+    do {
+        tok = next_token(line, tok_start, tok_end);
+        if (tok.empty())
+            return;
+        if (chained)
+            balance += brace_balance(tok);
+    } while (tok != "then");
+    parts.has_then = true;
+    parts.then_word = tok_start;
+    parts.then_start = tok_end + 1;
+    parts.else_word = static_cast<unsigned>(line.size());
+
+    if (parts.elses) {
+        parts.elses->find(balance, parts);
+    } else if (!parts.in_then_part) {
+        find_if_else(line, parts);
+    } else if (balance != 0) {
+        parts.elses = std::make_unique<else_index>(line, parts.then_start);
+        parts.elses->find(0, parts);
+    }
 }
 
 [[gnu::noinline]] bool holds_between(keth_implementation& engine, const std::string& line,
@@ -96,7 +175,8 @@ private:
 // statement's own. The then-part gets the caller's return value: a return there is seen.
 // A part that runs to the end of the line and is itself an if statement is run here, on the
 // same line, one script level deeper as run_script would count it: a chain of thousands of
-// nested ifs or else-ifs copies nothing of the rest of the line per level.
+// nested ifs or else-ifs copies nothing of the rest of the line per level, nor reads the
+// rest of it again.
 void keth_implementation::statement_if(const std::string& line, unsigned pos,
                                        std::string& return_value)
 {
@@ -106,8 +186,9 @@ void keth_implementation::statement_if(const std::string& line, unsigned pos,
         ~depth_restore() { depth = saved; }
     } restore{script_depth, script_depth};
     unsigned start = 0;  // where the if statement being run starts in line
+    if_parts parts;
     for (;;) {
-        const if_parts parts = find_if_parts(line, pos);
+        find_if_parts(line, pos, parts);
         if (!parts.has_then)
             return report(gi, "Expected then in if: ", view_from(line, start));
         unsigned from = 0;
@@ -117,9 +198,11 @@ void keth_implementation::statement_if(const std::string& line, unsigned pos,
                 return;
             from = parts.then_start;
             to = parts.else_word;
+            parts.in_then_part = true;
         } else if (parts.has_else) {
             from = parts.else_end;
             to = static_cast<unsigned>(line.size());
+            parts.in_then_part = false;
         } else {
             return;
         }

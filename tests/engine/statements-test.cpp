@@ -127,6 +127,18 @@ TEST_F(Statements, If)
           "if is <1;2> then if is <1;1> then msg <x> else msg <y>"}, "y\n", {}},
         {"no then", {"if is <1;1> msg <a>"}, "", {"Expected then in if: if is <1;1> msg <a>"}},
         {"condition with and", {"if is <1;1> and is <2;2> then msg <both>"}, "both\n", {}},
+        // A nested if's else is the first one at the brace depth of its own "then", so braces
+        // in the conditions of a chain move the else each level finds.
+        {"a nested condition that opens braces",
+         {"if is <1;1> then if is <{;{> then msg <a> else msg <b> }}",
+          "if is <1;1> then if is <{;x> then msg <a> else msg <c> }"}, "a\nc\n", {}},
+        {"two nested conditions that open braces",
+         {"if is <1;1> then if is <{;{> then if is <{;{> then msg <a> else msg <b> }}}}",
+          "if is <1;1> then if is <{;{> then if is <{;x> then msg <a> else msg <c> }}}"},
+         "a\nc\n", {}},
+        {"a nested condition that closes them again",
+         {"if is <1;1> then if is <{;{> then if is <};}> then msg <a> else msg <b> }}"}, "a\n",
+         {}},
     });
 }
 
