@@ -131,6 +131,10 @@ TEST_F(Timers, AnErrorInAnActionEndsOnlyThatTickAndTakesTheActionBack)
                             "enabled\n"
                             "action {\n"
                             "setstring <mark; changed>\n"
+                            "set interval <after; 7>\n"
+                            "timeron <after>\n"
+                            "timeroff <after>\n"
+                            "timeron <faulty>\n"
                             "exec <break it>\n"
                             "}\n"
                             "end define\n\n"
@@ -142,7 +146,10 @@ TEST_F(Timers, AnErrorInAnActionEndsOnlyThatTickAndTakesTheActionBack)
     EXPECT_EQ(ticks(1), "");
     ASSERT_EQ(gi.diagnostics().size(), 1u);
     EXPECT_EQ(gi.diagnostics()[0].rfind("Unpaired hashes in command string ", 0), 0u);
+    // The timer records the action changed are as it found them too.
     EXPECT_EQ(timer("after").timeleft, 1u);
+    EXPECT_EQ(timer("after").interval, 1u);
+    EXPECT_TRUE(timer("after").is_running);
     EXPECT_EQ(engine->get_svar("mark"), "before");
     // The failed timer stays stopped, so it holds back neither itself nor the others.
     EXPECT_FALSE(timer("faulty").is_running);
