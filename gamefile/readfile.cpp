@@ -1,5 +1,6 @@
 // readfile.cpp: loading a game file and cutting its lines into definition blocks.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,13 +87,25 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
                 const reserved_words& property_words, const reserved_words& action_words,
                 const LineNumbers* numbers);
 
-// One pass over the block marks, building the blocks of one kind in file order.
-void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const std::string& kind, const LineNumbers* numbers)
+// A block to build: the mark of its define line and, for an object in a room, the room's
+// name in parameter form (null for none).
+struct PlannedBlock {
+    std::size_t mark;
+    const std::string* parent;
+};
+
+// The blocks of each kind of block_types, in file order, found in one walk of the marks:
+// the blocks at the outer level, a room's objects and the game's variables.
+std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const LineClasses& classes)
 {
-    const reserved_words property_words = property_words_for(kind, file.asl_version);
-    const reserved_words action_words = action_words_for(kind, file.asl_version);
-    const bool top = kind == "game" || kind == "room";
+    const auto kind_index = [](const std::string& kind) {
+        for (std::size_t i = 0; i < block_types.size(); ++i) {
+            if (kind == block_types[i])
+                return i;
+        }
+        return block_types.size();
+    };
+    std::array<std::vector<PlannedBlock>, block_types.size()> plan;
     int depth = 0;
     const DefineLine* outer = nullptr;
     for (std::size_t k = 0; k < classes.marks.size(); ++k) {
@@ -105,17 +118,30 @@ void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClass
         const DefineLine& d = classes.defines[mark.define];
         if (depth == 1) {
             outer = &d;
-            if (d.kind == kind)
-                make_block(file, lines, classes, "", k, top, property_words, action_words,
-                           numbers);
-        } else if (depth == 2 && d.kind == kind && outer) {
-            if (kind == "object" && outer->kind == "room")
-                make_block(file, lines, classes, outer->name, k, false, property_words,
-                           action_words, numbers);
-            else if (kind == "variable" && outer->kind == "game")
-                make_block(file, lines, classes, "", k, false, property_words, action_words,
-                           numbers);
+            if (const std::size_t i = kind_index(d.kind); i < plan.size())
+                plan[i].push_back({k, nullptr});
+        } else if (depth == 2 && outer) {
+            if (d.kind == "object" && outer->kind == "room")
+                plan[kind_index(d.kind)].push_back({k, &outer->name});
+            else if (d.kind == "variable" && outer->kind == "game")
+                plan[kind_index(d.kind)].push_back({k, nullptr});
         }
+    }
+    return plan;
+}
+
+// Builds the blocks of one kind, in file order.
+void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
+                const std::string& kind, const std::vector<PlannedBlock>& planned,
+                const LineNumbers* numbers)
+{
+    const reserved_words property_words = property_words_for(kind, file.asl_version);
+    const reserved_words action_words = action_words_for(kind, file.asl_version);
+    const bool top = kind == "game" || kind == "room";
+    static const std::string no_parent;
+    for (const PlannedBlock& block : planned) {
+        make_block(file, lines, classes, block.parent ? *block.parent : no_parent, block.mark,
+                   top, property_words, action_words, numbers);
     }
 }
 
@@ -328,10 +354,12 @@ KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineN
         std::count_if(classes.defines.begin(), classes.defines.end(), [](const DefineLine& d) {
             return d.kind == "room" || d.kind == "object";
         })));
-    for (const char* kind : block_types) {
-        build_kind(*this, lines, classes, kind, numbers);
+    const auto plan = plan_blocks(classes);
+    for (std::size_t i = 0; i < block_types.size(); ++i) {
+        const std::string kind = block_types[i];
+        build_kind(*this, lines, classes, kind, plan[i], numbers);
         // The game block comes first, so the other kinds are read knowing the language.
-        if (std::string_view(kind) != "game")
+        if (kind != "game")
             continue;
         asl_version = read_asl_version(*this);
         const auto games = type_indecies.find("game");
