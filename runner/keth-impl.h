@@ -59,15 +59,15 @@ public:
     // The quit verb calls this when it is set, std::exit(0) otherwise: the fuzz harness and
     // the tests cannot let a typed "quit" end their process.
     std::function<void()> quit_hook;
-
-    // runner/call-bound.cpp
     // The statements one front-end call may run before the rest of it is abandoned, so that
     // a game's endless loop cannot hang the player; the busiest turn of the corpus runs about
-    // 1,600. A harness may lower it.
+    // 1,600. A harness may lower it. runner/call-bound.cpp spends it.
     long long statement_limit = 10'000'000;
     // Statements still allowed in this call; negative outside a call, where scripts run
     // unbounded.
     long long statement_budget = -1;
+
+    // runner/call-bound.cpp
     // Front-end calls open now, and what the outermost one is ("turn", "tick", "start").
     int front_end_calls = 0;
     const char* call_kind = "call";
