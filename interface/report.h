@@ -7,7 +7,8 @@
 #include "util/trace.h"
 
 // Sent out of line, like a trace (see line_piece): the message is built in this frame, never
-// in the frames of the statements and calls that a recursing game stacks hundreds deep.
+// in the frames of the statements and calls that a recursing game stacks hundreds deep
+// (inlined: up to 64 bytes more a level, up to 336 under ASan; the stack test).
 template <class... Pieces>
 [[gnu::noinline, gnu::cold]] void report_line(KethInterface* gi, line_piece<Pieces>... pieces)
 {

@@ -20,7 +20,8 @@ constexpr auto npos = std::string::npos;
 // Far beyond any real game's text; what a doubling loop reaches in a few passes.
 constexpr std::size_t max_expanded_text = std::size_t(1) << 16;
 
-// #@var#: the displayed name of the object that the string variable names.
+// #@var#: the displayed name of the object that the string variable names. Out of line:
+// inlined, 104 bytes more a level of a function called in a condition under ASan.
 [[gnu::noinline]] std::size_t expand_object_name(keth_implementation& engine,
                                                  const std::string& text, std::size_t i,
                                                  std::string& out)
@@ -64,6 +65,7 @@ std::size_t expand_object_property(keth_implementation& engine, const std::strin
 }
 
 // ## is a hash, #var# a string variable, #obj:prop# and #(var):prop# an object property.
+// Out of line: inlined, 368 bytes more a level of a function called in a condition under ASan.
 [[gnu::noinline]] std::size_t expand_hash(keth_implementation& engine, const std::string& text,
                                           std::size_t i, std::string& out)
 {
@@ -84,7 +86,8 @@ std::size_t expand_object_property(keth_implementation& engine, const std::strin
     return expand_object_property(engine, text, i, close, out);
 }
 
-// %% is a percent sign, %var% a numeric variable.
+// %% is a percent sign, %var% a numeric variable. Out of line: inlined, 88 bytes more a
+// level of a function called in a condition under ASan (8 fewer in the plain build).
 [[gnu::noinline]] std::size_t expand_percent(keth_implementation& engine,
                                              const std::string& text, std::size_t i,
                                              std::string& out)
@@ -102,7 +105,7 @@ std::size_t expand_object_property(keth_implementation& engine, const std::strin
 }
 
 // e: the expanded text between two "$", a function name with or without arguments.
-[[gnu::noinline]] std::string eval_call(keth_implementation& engine, const std::string& e)
+std::string eval_call(keth_implementation& engine, const std::string& e)
 {
     std::size_t open = e.find('(');
     if (open == npos)
@@ -117,9 +120,8 @@ std::size_t expand_object_property(keth_implementation& engine, const std::strin
 }
 
 // $f$ and $f(args)$. An unmatched "$" keeps the rest of the text as it is.
-[[gnu::noinline]] std::size_t expand_dollar(keth_implementation& engine,
-                                            const std::string& text, std::size_t i,
-                                            std::string& out)
+std::size_t expand_dollar(keth_implementation& engine, const std::string& text, std::size_t i,
+                          std::string& out)
 {
     std::size_t close = text.find('$', i + 1);
     if (close == npos) {
@@ -133,9 +135,10 @@ std::size_t expand_object_property(keth_implementation& engine, const std::strin
 }
 
 // The #, % and $ substitutions of text, without Quest 4's braced expressions. Each expand_*
-// below expands the substitution that starts at text[i] into out and returns the position
-// after it, or npos to stop there; they stay out of line so that the frames on the path of a
-// recursing game function are small.
+// above expands the substitution that starts at text[i] into out and returns the position
+// after it, or npos to stop there. expand_dollar and eval_call are left to the compiler:
+// each of them out of line costs 32 bytes more a level of a function called in a condition,
+// 64 in a message.
 std::string eval_substitutions(keth_implementation& engine, const std::string& text)
 {
     if (tracing() && text.find('$') != npos)

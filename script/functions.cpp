@@ -18,15 +18,15 @@ const std::string procedure_kind = "procedure";
 // Puts the caller's argument list back however the call is left, so calls nest.
 class ArgsRestorer {
 public:
-    // Out of line, so that the copying does not widen the frame of every nested call. The
-    // copy comes first: replacement may be the very list it replaces.
-    [[gnu::noinline]] ArgsRestorer(std::vector<std::string>& args,
-                                   const std::vector<std::string>& replacement)
+    // The copy comes first: replacement may be the very list it replaces.
+    ArgsRestorer(std::vector<std::string>& args, const std::vector<std::string>& replacement)
         : args_(args)
     {
         std::vector<std::string> copy = replacement;
         kept_ = std::exchange(args, std::move(copy));
     }
+    // Out of line: inlined, the move back costs 224 bytes more a level of procedure recursion
+    // under ASan, 128 of a function called in a condition (the stack test).
     [[gnu::noinline]] ~ArgsRestorer() { args_ = std::move(kept_); }
     ArgsRestorer(const ArgsRestorer&) = delete;
     ArgsRestorer& operator=(const ArgsRestorer&) = delete;
@@ -39,11 +39,13 @@ private:
 // Puts the outer action's object back however the action is left, so actions nest.
 class ThisObjectRestorer {
 public:
-    // Out of line: inlined, the exchange costs 48 bytes more a level of goto recursion.
+    // Out of line: inlined, the exchange costs 48 bytes more a level of goto recursion (112
+    // under ASan).
     [[gnu::noinline]] ThisObjectRestorer(std::string& current, const std::string& obj)
         : current_(current), kept_(std::exchange(current, obj))
     {
     }
+    // Out of line: inlined, 48 bytes more a level of goto recursion under ASan.
     [[gnu::noinline]] ~ThisObjectRestorer() { current_ = std::move(kept_); }
     ThisObjectRestorer(const ThisObjectRestorer&) = delete;
     ThisObjectRestorer& operator=(const ThisObjectRestorer&) = delete;
@@ -53,7 +55,9 @@ private:
     std::string kept_;
 };
 
-// $parameter(n)$: the n-th argument of the call being evaluated.
+// $parameter(n)$: the n-th argument of the call being evaluated. Out of line: inlined into
+// call_function, it costs 80 bytes more a level of a function called in a condition under
+// ASan.
 [[gnu::noinline]] std::string call_parameter(keth_implementation& engine,
                                              const std::vector<std::string>& args)
 {
@@ -70,8 +74,7 @@ private:
 
 // Left behind after the call, and never removed: a later call with fewer arguments leaves
 // the higher numbers as they were.
-[[gnu::noinline]] void set_parameter_vars(keth_implementation& engine,
-                                          const std::vector<std::string>& args)
+void set_parameter_vars(keth_implementation& engine, const std::vector<std::string>& args)
 {
     for (std::size_t i = 0; i < args.size(); ++i)
         engine.set_svar("quest.function.parameter." + string_int(static_cast<int>(i + 1)),

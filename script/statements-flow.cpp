@@ -138,8 +138,8 @@ void find_if_else(const std::string& line, if_parts& parts)
     }
 }
 
-[[gnu::noinline]] bool holds_between(keth_implementation& engine, const std::string& line,
-                                     unsigned from, unsigned to)
+bool holds_between(keth_implementation& engine, const std::string& line, unsigned from,
+                   unsigned to)
 {
     return engine.eval_conds(line_between(line, from, to));
 }
@@ -253,9 +253,9 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
 
 namespace {
 
-// The loops below stay out of line, each in its own frame: inlined into statement_for, all
-// three would share one frame that nested loops carry at every level (+584 bytes a level
-// under ASan, the stack test).
+// The loops over objects, rooms and exits stay out of line: inlined into statement_for,
+// their locals would join the frame that nested counting loops carry at every level (36 and
+// 40 bytes more a level, 224 and 436 under ASan; the stack test).
 
 // The object count is re-read on every pass, and each record's parent at its own turn.
 [[gnu::noinline]] void for_each_object(keth_implementation& engine, const std::string& line,
@@ -310,8 +310,8 @@ namespace {
 
 // The end value is excluded, and the variable is re-read on every pass so the body may
 // change it. Quest's loop includes its end value, counting down when the step is negative.
-[[gnu::noinline]] void for_count(keth_implementation& engine, const std::string& line,
-                                 const std::string& param, unsigned body_start)
+void for_count(keth_implementation& engine, const std::string& line, const std::string& param,
+               unsigned body_start)
 {
     std::vector<std::string> pieces = split_param(engine.eval_param(param));
     if (pieces.size() < 3)

@@ -29,16 +29,19 @@ template <class T>
 using line_piece = std::conditional_t<std::is_scalar_v<T> || std::is_same_v<T, std::string_view>,
                                       T, const T&>;
 
-// Joined out of line: scripts nest hundreds deep, and a string stream inlined into each of
-// their frames would take stack on every level even while nothing is written.
+// The string stream lives only in the frames of trace_line and report_line, which stay out
+// of line.
 template <class... Pieces>
-[[gnu::noinline, gnu::cold]] std::string join_line(line_piece<Pieces>... pieces)
+[[gnu::cold]] std::string join_line(line_piece<Pieces>... pieces)
 {
     std::ostringstream out;
     (out << ... << pieces);
     return out.str();
 }
 
+// Out of line: scripts nest hundreds deep, and a line built in each of their frames would
+// take stack on every level even while nothing is written (inlined: 32 bytes more a level of
+// a function called in a condition, 64 in a message, 128 under ASan; the stack test).
 template <class... Pieces>
 [[gnu::noinline, gnu::cold]] void trace_line(line_piece<Pieces>... pieces)
 {
