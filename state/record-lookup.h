@@ -51,10 +51,13 @@ struct FileRecord {
     void operator()(const Record& record, File file) const
     {
         const std::string key = name_key(record.name);
-        file(key, std::string());
-        if constexpr (std::is_same_v<Record, PropertyRecord>)
-            for (std::string& subkey : property_keys(record.data))
-                file(key, std::move(subkey));
+        file(key, std::string(), false);
+        if constexpr (std::is_same_v<Record, PropertyRecord>) {
+            for (std::string& subkey : property_keys(record.data)) {
+                const bool apart = kept_apart(subkey);
+                file(key, std::move(subkey), apart);
+            }
+        }
     }
 };
 
@@ -67,7 +70,7 @@ const std::vector<std::size_t>* filed_positions(const SharedList<Record, N, F>& 
 {
     if (records.empty())
         return nullptr;
-    return records.positions(key, subkey, FileRecord{});
+    return records.positions(key, subkey, FileRecord{}, kept_apart(subkey));
 }
 
 // The positions, oldest first, of the records whose names share name's key; null when none.

@@ -67,6 +67,13 @@ enum class RecordKey : char {
 // The subkey of the records filed as kind, name.
 std::string record_key(RecordKey kind, std::string_view name);
 
+// Whole subkeys are many (one for each value a property has had) and read only when a record
+// is added, so the index keeps them apart from those that every lookup reads.
+inline bool kept_apart(const std::string& subkey)
+{
+    return !subkey.empty() && subkey[0] == static_cast<char>(RecordKey::Whole);
+}
+
 // The subkeys a property or action record with this data is filed under.
 std::vector<std::string> property_keys(const std::string& data);
 

@@ -20,7 +20,12 @@
 // what changed between its states, not a whole state each, and a change costs the height of
 // the tree, not the length of the list. Reading through a non-const list counts as changing
 // it, so read through a const one.
-template <class T, std::size_t ChunkSize = 16, std::size_t Fanout = 32>
+//
+// A node of 30 children and a chunk of 15 records of up to 64 bytes each stay below 1 KB:
+// the allocator serves larger blocks from its large bins, and every such request first
+// sweeps up the small blocks freed since the last one (with 32 and 16, the late turns of a
+// long game with a large state were about 8 % slower).
+template <class T, std::size_t ChunkSize = 15, std::size_t Fanout = 30>
 class SharedList {
     static_assert(ChunkSize >= 1 && Fanout >= 2);
 
@@ -289,17 +294,18 @@ public:
     }
 
     // The positions, oldest first, of the records filed under key and subkey; null when none.
-    // Valid until the list next changes. file_keys(record, file) calls file(key, subkey) for
-    // each key of the record, subkey "" filing it under key alone; every call must give the
-    // same function. A key's subkeys are looked up only among its records, so that the keys
-    // asked for often stay few however many subkeys there are. The index is built on first
+    // Valid until the list next changes. file_keys(record, file) calls file(key, subkey,
+    // apart) for each key of the record, subkey "" filing it under key alone; every call must
+    // give the same function. A key's subkeys are looked up only among its records, so that
+    // the keys asked for often stay few however many subkeys there are; subkeys filed apart
+    // (many, and seldom asked for) are kept out of the way of those, and asked for with apart. The index is built on first
     // use and extended as records are appended; it files each record by its serial number,
     // which erasing others does not change, and turns serials into positions again for a key
     // asked for after an erasure. A record's keys must not change while it is in the list
     // (names never do, nor the text of a property record).
     template <class FileKeys>
     const std::vector<std::size_t>* positions(const std::string& key, const std::string& subkey,
-                                              FileKeys file_keys) const
+                                              FileKeys file_keys, bool apart = false) const
     {
         // Erased records stay filed until their key is asked for again; once the erased
         // outnumber the records, filing everything afresh is the cheaper way.
@@ -313,10 +319,11 @@ public:
                 const std::size_t offset = i - read_start_;
                 const std::uint64_t serial = leaf.serials[offset];
                 file_keys(leaf.records[offset], [&](const std::string& filed_key,
-                                                    std::string filed_subkey) {
-                    Group& group = index_->at[filed_key];
-                    Filed& filed = filed_subkey.empty() ? group.all
-                                                        : group.by[std::move(filed_subkey)];
+                                                    std::string filed_subkey, bool apart) {
+                    Filed& filed = apart ? index_->apart[apart_key(filed_key, filed_subkey)]
+                                   : filed_subkey.empty()
+                                       ? index_->at[filed_key].all
+                                       : index_->at[filed_key].by[std::move(filed_subkey)];
                     if (!filed.serials.empty() && filed.serials.back() == serial)
                         return;
                     filed.serials.push_back(serial);
@@ -325,6 +332,15 @@ public:
                 });
             }
             index_->covered = next_serial_;
+        }
+        if (apart) {
+            const auto hit = index_->apart.find(apart_key(key, subkey));
+            if (hit == index_->apart.end())
+                return nullptr;
+            const std::vector<std::size_t>* at = listed(hit->second);
+            if (!at)
+                index_->apart.erase(hit);
+            return at;
         }
         const auto group = index_->at.find(key);
         if (group == index_->at.end())
@@ -515,9 +531,22 @@ private:
     };
     struct Index {
         std::unordered_map<std::string, Group> at;
+        std::unordered_map<std::string, Filed> apart;  // by apart_key
         std::uint64_t covered = 0;  // the records with smaller serials are filed
         std::size_t erased = 0;     // records erased since it was built
     };
+
+    // A key holds no NUL unless its name does; such a name at worst shares a subkey filed
+    // apart with another, and every lookup still compares what it finds.
+    static std::string apart_key(const std::string& key, const std::string& subkey)
+    {
+        std::string joined;
+        joined.reserve(key.size() + 1 + subkey.size());
+        joined += key;
+        joined += '\0';
+        joined += subkey;
+        return joined;
+    }
 
     // The filed positions, worked out again after an erasure; null when none is left.
     const std::vector<std::size_t>* listed(Filed& filed) const
