@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "util/keth-util.h"
+#include "util/shared-text.h"
 
 // A set of keywords, built from a null-terminated list of C strings.
 class reserved_words {
@@ -48,7 +49,9 @@ std::string line_suffix(const LineNumbers* numbers, std::size_t index);
 struct KethBlock {
     std::string blocktype;  // "game", "type", "room", "object", ...
     std::string name;       // "game" for the game block; "" when the define line names nothing
-    std::string parent;     // "<room>" with its brackets for an object defined in a room; else ""
+    // "<room>" with its brackets for an object defined in a room; else "". Shared by the
+    // room's objects, so a room with a very long name holds it once, not once per object.
+    SharedText parent;
     std::vector<std::string> lines;  // the body after normalisation
     // Lines from here on came from libraries (only the game block has them): they are
     // tried after the game's own, so that a game's command beats a library's.

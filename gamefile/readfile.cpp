@@ -83,15 +83,15 @@ LineClasses classify_lines(std::vector<std::string>& lines)
 }
 
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const std::string& parent, std::size_t mark, bool top,
+                const SharedText& parent, std::size_t mark, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
                 const LineNumbers* numbers);
 
 // A block to build: the mark of its define line and, for an object in a room, the room's
-// name in parameter form (null for none).
+// name in parameter form (empty for none), one text shared by all the room's objects.
 struct PlannedBlock {
     std::size_t mark;
-    const std::string* parent;
+    SharedText parent;
 };
 
 // The blocks of each kind of block_types, in file order, found in one walk of the marks:
@@ -108,6 +108,7 @@ std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const Line
     std::array<std::vector<PlannedBlock>, block_types.size()> plan;
     int depth = 0;
     const DefineLine* outer = nullptr;
+    SharedText outer_room;
     for (std::size_t k = 0; k < classes.marks.size(); ++k) {
         const BlockMark& mark = classes.marks[k];
         if (mark.define == BlockMark::end) {
@@ -118,13 +119,14 @@ std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const Line
         const DefineLine& d = classes.defines[mark.define];
         if (depth == 1) {
             outer = &d;
+            outer_room = d.kind == "room" ? SharedText(d.name) : SharedText();
             if (const std::size_t i = kind_index(d.kind); i < plan.size())
-                plan[i].push_back({k, nullptr});
+                plan[i].push_back({k, {}});
         } else if (depth == 2 && outer) {
             if (d.kind == "object" && outer->kind == "room")
-                plan[kind_index(d.kind)].push_back({k, &outer->name});
+                plan[kind_index(d.kind)].push_back({k, outer_room});
             else if (d.kind == "variable" && outer->kind == "game")
-                plan[kind_index(d.kind)].push_back({k, nullptr});
+                plan[kind_index(d.kind)].push_back({k, {}});
         }
     }
     return plan;
@@ -138,9 +140,8 @@ void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClass
     const reserved_words property_words = property_words_for(kind, file.asl_version);
     const reserved_words action_words = action_words_for(kind, file.asl_version);
     const bool top = kind == "game" || kind == "room";
-    static const std::string no_parent;
     for (const PlannedBlock& block : planned) {
-        make_block(file, lines, classes, block.parent ? *block.parent : no_parent, block.mark,
+        make_block(file, lines, classes, block.parent, block.mark,
                    top, property_words, action_words, numbers);
     }
 }
@@ -374,7 +375,7 @@ namespace {
 // reads (those of its own level) are read by no other block, so they are moved into it, not
 // copied; the lines that open and close blocks stay, as the other kinds' passes read those.
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const std::string& parent, std::size_t mark, bool top,
+                const SharedText& parent, std::size_t mark, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
                 const LineNumbers* numbers)
 {

@@ -95,7 +95,7 @@ void add_room_records(const KethFile& gf, SharedList<ObjectRecord>& objs)
 // The block keeps its enclosing room in parameter form, brackets and all.
 std::string enclosing_room(const KethBlock& block)
 {
-    return is_param(block.parent) ? param_contents(block.parent) : block.parent;
+    return is_param(block.parent) ? param_contents(block.parent) : block.parent.str();
 }
 
 // The objects of a room come one after another in the file: each takes the text of the one

@@ -1,4 +1,4 @@
-// shared-text-test.cpp: the objects of a room hold its name once between them, in the initial
+// shared-text-test.cpp: the objects of a room hold its name once between them, in the file, the initial
 // state, after moves, through the undo history and after a saved state is read back.
 #include <gtest/gtest.h>
 
@@ -60,4 +60,19 @@ TEST(SharedText, ObjectsOfARoomShareItsName)
     KethOutputStream again;
     write_state(again, read);
     EXPECT_EQ(again.bytes(), bytes);
+}
+
+// The loaded file names each object's room too: one text for all the room's objects.
+TEST(SharedText, ObjectBlocksOfARoomShareItsName)
+{
+    EngineFixture fx;
+    fx.start_game(fixture_game("", blocks));
+    std::set<const void*> texts;
+    for (const char* name : {"o1", "o2", "o3", "o4"}) {
+        const KethBlock* block = fx.engine->gf.find_by_name("object", name);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->parent, "<a long hall>");
+        texts.insert(block->parent.storage());
+    }
+    EXPECT_EQ(texts.size(), 1u);
 }
