@@ -187,36 +187,44 @@ bool condition_flag(keth_implementation& engine, const std::string& text, unsign
         "game", flag_property(trim(engine.eval_param(tok)), engine.settings.quest_rules));
 }
 
-bool condition_got(keth_implementation& engine, const std::string& text, unsigned start,
-                   unsigned pos)
+// got and here: the object the parameter names (as typed, in name), reported when there is
+// none.
+const ObjectRecord* find_object_named(keth_implementation& engine, const std::string& text,
+                                      unsigned start, unsigned pos, const char* keyword,
+                                      std::string& name)
 {
     std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(engine.gi, "expected parameter after got in ", view_from(text, start));
-    std::string name = trim(engine.eval_param(tok));
+    if (!is_param(tok)) {
+        report(engine.gi, "expected parameter after ", keyword, " in ", view_from(text, start));
+        return nullptr;
+    }
+    name = trim(engine.eval_param(tok));
     const ObjectRecord* record =
         find_record(std::as_const(engine.state.objs), name, engine.settings.quest_rules);
     if (!record)
-        return fail(engine.gi, "No object ", name, " found while evaling ",
-                    view_from(text, start));
-    return record->parent == "inventory";
+        report(engine.gi, "No object ", name, " found while evaling ", view_from(text, start));
+    return record;
+}
+
+bool condition_got(keth_implementation& engine, const std::string& text, unsigned start,
+                   unsigned pos)
+{
+    std::string name;
+    const ObjectRecord* record = find_object_named(engine, text, start, pos, "got", name);
+    return record && record->parent == "inventory";
 }
 
 bool condition_here(keth_implementation& engine, const std::string& text, unsigned start,
                     unsigned pos)
 {
-    std::string tok = next_after(text, pos);
-    if (!is_param(tok))
-        return fail(engine.gi, "expected parameter after here in ", view_from(text, start));
-    std::string name = trim(engine.eval_param(tok));
-    const ObjectRecord* record =
-        find_record(std::as_const(engine.state.objs), name, engine.settings.quest_rules);
+    std::string name;
+    const ObjectRecord* record = find_object_named(engine, text, start, pos, "here", name);
     if (!record)
-        return fail(engine.gi, "No object ", name, " found while evaling ",
-                    view_from(text, start));
+        return false;
     // Quest counts an invisible object (present, only not listed) as here, a hidden one not.
     const char* absent = engine.settings.quest_rules ? "hidden" : "invisible";
-    return record->parent == engine.state.location && !engine.has_obj_property(name, absent);
+    return record->parent == engine.state.location &&
+           !engine.has_obj_property(name, absent);
 }
 
 bool condition_is(keth_implementation& engine, const std::string& text, unsigned start,
