@@ -97,24 +97,33 @@ void keth_implementation::set_doorway_vars()
     set_svar("quest.doorways.places", join_list(places, " or "));
 }
 
+namespace {
+
+// The objects the room's lists show: record names and the two forms of each entry.
+struct RoomObjects {
+    std::vector<std::string> names;
+    std::vector<std::string> plain;
+    std::vector<std::string> formatted;
+};
+
 // The objects of the room that are listed, in record order, as the two lists show them.
-keth_implementation::RoomObjects keth_implementation::room_objects()
+RoomObjects room_objects(keth_implementation& engine)
 {
     RoomObjects listed;
-    for (const ObjectRecord& obj : std::as_const(state.objs)) {
-        if (obj.parent != state.location || has_obj_property(obj.name, "hidden")
-            || has_obj_property(obj.name, "invisible"))
+    for (const ObjectRecord& obj : std::as_const(engine.state.objs)) {
+        if (obj.parent != engine.state.location || engine.has_obj_property(obj.name, "hidden")
+            || engine.has_obj_property(obj.name, "invisible"))
             continue;
         std::string name;
-        if (!get_obj_property(obj.name, "alias", name))
+        if (!engine.get_obj_property(obj.name, "alias", name))
             name = obj.name;
         std::string shown = bold(name);
         std::string affix;
-        if (get_obj_property(obj.name, "prefix", affix)) {
+        if (engine.get_obj_property(obj.name, "prefix", affix)) {
             name = affix + " " + name;
             shown = affix + " " + shown;
         }
-        if (get_obj_property(obj.name, "suffix", affix)) {
+        if (engine.get_obj_property(obj.name, "suffix", affix)) {
             name += " " + affix;
             shown += " " + affix;
         }
@@ -125,34 +134,25 @@ keth_implementation::RoomObjects keth_implementation::room_objects()
     return listed;
 }
 
-void keth_implementation::set_object_vars()
-{
-    room_list.due = false;
-    const RoomObjects listed = room_objects();
-    const std::string plain = join_list(listed.plain, " and ");
-    const std::string formatted = join_list(listed.formatted, " and ");
-    set_svar("quest.objects", plain);
-    set_svar("quest.formatobjects", formatted);
-    start_room_list_tally(listed, plain, formatted);
-}
-
 // Inside a loop, the lists' entries are kept so that the loop's moves out of
 // the room can be counted without telling the lists again: a loop that gives away a room's
 // thousand objects would otherwise tell a thousand lists of up to a thousand names. Only
 // where nothing could tell the difference: no trace to show the lookups, no onchange
 // script of the lists' variables, and the lists just written in full.
-void keth_implementation::start_room_list_tally(const RoomObjects& listed,
-                                                const std::string& plain,
-                                                const std::string& formatted)
+void start_room_list_tally(keth_implementation& engine, const RoomObjects& listed,
+                           const std::string& plain, const std::string& formatted)
 {
+    RoomListTally& room_list = engine.room_list;
     room_list.clear();
-    if (object_loops == 0 || tracing() || gf.find_by_name("variable", "quest.objects") ||
-        gf.find_by_name("variable", "quest.formatobjects"))
+    if (engine.object_loops == 0 || tracing() ||
+        engine.gf.find_by_name("variable", "quest.objects") ||
+        engine.gf.find_by_name("variable", "quest.formatobjects"))
         return;
+    const bool any_case = engine.settings.quest_rules;
     const SVarRecord* plain_var =
-        find_record(std::as_const(state.svars), "quest.objects", settings.quest_rules);
+        find_record(std::as_const(engine.state.svars), "quest.objects", any_case);
     const SVarRecord* formatted_var =
-        find_record(std::as_const(state.svars), "quest.formatobjects", settings.quest_rules);
+        find_record(std::as_const(engine.state.svars), "quest.formatobjects", any_case);
     if (!plain_var || !formatted_var || plain_var->data.empty() || formatted_var->data.empty() ||
         plain_var->data[0] != plain || formatted_var->data[0] != formatted)
         return;
@@ -168,6 +168,19 @@ void keth_implementation::start_room_list_tally(const RoomObjects& listed,
     room_list.plain_length = plain.size();
     room_list.formatted_length = formatted.size();
     room_list.valid = true;
+}
+
+}  // namespace
+
+void keth_implementation::set_object_vars()
+{
+    room_list.due = false;
+    const RoomObjects listed = room_objects(*this);
+    const std::string plain = join_list(listed.plain, " and ");
+    const std::string formatted = join_list(listed.formatted, " and ");
+    set_svar("quest.objects", plain);
+    set_svar("quest.formatobjects", formatted);
+    start_room_list_tally(*this, listed, plain, formatted);
 }
 
 // A move of one object record, within a loop, that leaves the room's lists to
@@ -200,7 +213,7 @@ void keth_implementation::settle_room_list()
     if (!room_list.due)
         return;
     room_list.due = false;
-    const RoomObjects listed = room_objects();
+    const RoomObjects listed = room_objects(*this);
     SVarRecord* plain = find_record(state.svars, "quest.objects", settings.quest_rules);
     SVarRecord* formatted = find_record(state.svars, "quest.formatobjects", settings.quest_rules);
     if (plain)

@@ -316,20 +316,11 @@ public:
     // commands/describe.cpp
     void set_room_vars();
     void set_object_vars();
-    // The objects the room's lists show: record names and the two forms of each entry.
-    struct RoomObjects {
-        std::vector<std::string> names;
-        std::vector<std::string> plain;
-        std::vector<std::string> formatted;
-    };
-    RoomObjects room_objects();
     // Loops (for, for each, repeat) running now; while one runs, moves out of the room are
     // tallied in room_list and the lists told once, when next read (no game state: the lists
     // written are the state's).
     int object_loops = 0;
     RoomListTally room_list;
-    void start_room_list_tally(const RoomObjects& listed, const std::string& plain,
-                               const std::string& formatted);
     bool defer_room_list(const ObjectRecord& moved, bool was_in_room);
     void settle_room_list();
     void end_room_list_tally();
