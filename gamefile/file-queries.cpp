@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamefile/kethfile.h"
-#include "gamefile/loader.h"
-
 #include "gamefile/loader.h"
 
 #include "util/keth-assert.h"
@@ -49,49 +48,77 @@ bool enter_type(TypeWalk& walk, const std::string& t, std::size_t lines)
     return true;
 }
 
+// Every query reads each line of a block it asks, and most lines only to see that they say
+// nothing of the question: tokens and items are views into the lines, and only what an
+// answer keeps, or a name the index is asked for, is copied.
+
+std::string_view first_token_view(std::string_view line, unsigned& ts, unsigned& te)
+{
+    te = 0;
+    return next_token_view(line, ts, te);
+}
+
 // True for a "type <t>" line, with t.
-bool is_type_line(const std::string& line, std::string& t)
+bool is_type_line(std::string_view line, std::string_view& t)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    if (first_token(line, ts, te) != "type")
+    if (first_token_view(line, ts, te) != "type")
         return false;
-    const std::string tok = next_token(line, ts, te);
-    if (!is_param(tok))
+    const std::string_view tok = next_token_view(line, ts, te);
+    if (!is_param_view(tok))
         return false;
-    t = param_contents(tok);
+    t = param_inside(tok);
     return true;
 }
 
+// Calls take with each item of a properties parameter's contents, trimmed, as split_param
+// gives them (an empty contents is one empty item).
+template <class Take>
+void for_each_item(std::string_view contents, Take take)
+{
+    for (std::size_t from = 0;;) {
+        const std::size_t semi = contents.find(';', from);
+        if (semi == std::string_view::npos) {
+            take(trimmed(contents.substr(from)));
+            return;
+        }
+        take(trimmed(contents.substr(from, semi - from)));
+        from = semi + 1;
+    }
+}
+
 // One item of a properties line against prop: sets the pair when the item speaks of it.
-void apply_property_item(const std::string& item, const std::string& prop, bool& found,
+void apply_property_item(std::string_view item, const std::string& prop, bool& found,
                          std::string& value)
 {
     if (item == prop) {
         found = true;
-        value = "";
+        value.clear();
         return;
     }
-    if (item == "not " + prop) {
+    constexpr std::string_view negation = "not ";
+    if (item.size() == negation.size() + prop.size() && item.starts_with(negation) &&
+        item.substr(negation.size()) == prop) {
         found = false;
         value = "!";
         return;
     }
     const std::size_t eq = item.find('=');
-    if (eq != std::string::npos && trim(item.substr(0, eq)) == prop) {
+    if (eq != std::string_view::npos && trimmed(item.substr(0, eq)) == prop) {
         found = true;
         value = item.substr(eq + 1);
     }
 }
 
 // The key an item of a properties line defines.
-std::string property_item_key(const std::string& item)
+std::string_view property_item_key(std::string_view item)
 {
     const std::size_t eq = item.find('=');
-    if (eq != std::string::npos)
-        return trim(item.substr(0, eq));
-    if (starts_with(item, "not "))
-        return trim(item.substr(4));
+    if (eq != std::string_view::npos)
+        return trimmed(item.substr(0, eq));
+    if (item.starts_with("not "))
+        return trimmed(item.substr(4));
     return item;
 }
 
@@ -100,12 +127,15 @@ bool read_action_line(const std::string& line, const std::string& action, std::s
 {
     unsigned ts = 0;
     unsigned te = 0;
-    if (first_token(line, ts, te) != "action")
+    if (first_token_view(line, ts, te) != "action")
         return false;
-    const std::string param = next_token(line, ts, te);
-    if (!is_param(param) || param_contents(param) != action)
+    const std::string_view param = next_token_view(line, ts, te);
+    if (!is_param_view(param) || param_inside(param) != action)
         return false;
-    script = te + 1 < line.size() ? line.substr(te + 1) : "";
+    if (te + 1 < line.size())
+        script.assign(line, te + 1);
+    else
+        script.clear();
     return true;
 }
 
@@ -120,12 +150,13 @@ void read_type_line(const std::string& line, const std::string& name, bool& foun
     }
     unsigned ts = 0;
     unsigned te = 0;
-    if (first_token(line, ts, te) != "properties")
+    if (first_token_view(line, ts, te) != "properties")
         return;
-    const std::string param = next_token(line, ts, te);
-    if (is_param(param))
-        for (const std::string& item : split_param(param_contents(param)))
+    const std::string_view param = next_token_view(line, ts, te);
+    if (is_param_view(param))
+        for_each_item(param_inside(param), [&](std::string_view item) {
             apply_property_item(item, name, found, value);
+        });
 }
 
 void walk_type_property(const KethFile& file, const std::string& t, const std::string& prop,
@@ -142,21 +173,21 @@ void walk_type_property(const KethFile& file, const std::string& t, const std::s
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
-        std::string inherited;
+        const std::string_view first = first_token_view(line, ts, te);
+        std::string_view inherited;
         if (first == prop) {
-            const std::string next = next_token(line, ts, te);
+            const std::string_view next = next_token_view(line, ts, te);
             if (next.empty()) {
                 found = true;
-                value = "";
+                value.clear();
             } else if (next == "=") {
                 found = true;
-                value = trim(line.substr(te));
+                value = trimmed(std::string_view(line).substr(te));
             } else {
                 trace("Bad line while checking ", t, " for prop ", prop, ": ", line, "\n");
             }
         } else if (is_type_line(line, inherited)) {
-            walk_type_property(file, inherited, prop, found, value, walk);
+            walk_type_property(file, std::string(inherited), prop, found, value, walk);
         } else {
             read_type_line(line, prop, found, value, walk);
         }
@@ -171,24 +202,27 @@ void walk_type_keys(const KethFile& file, const std::string& t, std::set<std::st
     if (!block || !enter_type(walk, t, block->lines.size()))
         return;
     for (const std::string& line : block->lines) {
-        std::string inherited;
+        std::string_view inherited;
         if (is_type_line(line, inherited)) {
-            walk_type_keys(file, inherited, keys, walk);
+            walk_type_keys(file, std::string(inherited), keys, walk);
             continue;
         }
-        const std::string first = get_token(line);
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string_view first = first_token_view(line, ts, te);
         if (first == "action")
             continue;
         if (first == "properties") {
-            const std::string param = nth_token(line, 2);
-            if (is_param(param))
-                for (const std::string& item : split_param(param_contents(param)))
-                    keys.insert(property_item_key(item));
+            const std::string_view param = next_token_view(line, ts, te);
+            if (is_param_view(param))
+                for_each_item(param_inside(param), [&](std::string_view item) {
+                    keys.emplace(property_item_key(item));
+                });
             continue;
         }
         const std::size_t eq = line.find('=');
         if (eq != std::string::npos)
-            keys.insert(trim(line.substr(0, eq)));
+            keys.emplace(trimmed(std::string_view(line).substr(0, eq)));
     }
     walk.chain.pop_back();
 }
@@ -202,21 +236,21 @@ std::string static_var_lookup(const KethBlock& block, const std::string& name,
     for (const std::string& line : block.lines) {
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
+        const std::string_view first = first_token_view(line, ts, te);
         if (first == "type") {
-            const std::string kind = next_token(line, ts, te);
+            const std::string_view kind = next_token_view(line, ts, te);
             if (!string_lookup && kind == "string")
                 throw KethError("Trying to evaluate string var '" + name + "' as numeric");
             if (string_lookup && kind == "numeric")
                 throw KethError("Trying to evaluate int var '" + name + "' as string");
             if (kind != (string_lookup ? "string" : "numeric"))
-                throw KethError("Bad variable type " + kind);
+                throw KethError("Bad variable type " + std::string(kind));
             is_string = string_lookup;
         } else if (first == "value") {
-            const std::string param = next_token(line, ts, te);
-            if (!is_param(param))
+            const std::string_view param = next_token_view(line, ts, te);
+            if (!is_param_view(param))
                 throw KethError("Expected param after value in " + line);
-            value = param_contents(param);
+            value = param_inside(param);
         }
     }
     if (string_lookup && !is_string)
@@ -255,13 +289,13 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
+        const std::string_view first = first_token_view(line, ts, te);
         // A whole text tag, as the loader keeps it under Quest's rules.
         const bool text_tag = quest_rules && first == prop && is_text_tag(first);
         if (first != "type" && first != "properties" && !text_tag)
             continue;
-        const std::string param = next_token(line, ts, te);
-        if (!is_param(param)) {
+        const std::string_view param = next_token_view(line, ts, te);
+        if (!is_param_view(param)) {
             if (first == "type")
                 trace("Eg_o_p: xpected parameter for type in ", line, "\n");
             else
@@ -269,16 +303,17 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
             continue;
         }
         if (first == "type") {
-            get_type_property(param_contents(param), prop, found, value);
+            get_type_property(std::string(param_inside(param)), prop, found, value);
             continue;
         }
         if (text_tag) {
             found = true;
-            value = param_contents(param);
+            value = param_inside(param);
             continue;
         }
-        for (const std::string& item : split_param(param_contents(param)))
+        for_each_item(param_inside(param), [&](std::string_view item) {
             apply_property_item(item, prop, found, value);
+        });
     }
     return found;
 }
@@ -294,11 +329,11 @@ bool KethFile::get_obj_action(const std::string& obj, const std::string& action,
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
+        const std::string_view first = first_token_view(line, ts, te);
         if (first == "type") {
-            const std::string param = next_token(line, ts, te);
-            if (is_param(param))
-                get_type_action(param_contents(param), action, found, script);
+            const std::string_view param = next_token_view(line, ts, te);
+            if (is_param_view(param))
+                get_type_action(std::string(param_inside(param)), action, found, script);
             else
                 trace("Expected parameter for type in ", line, "\n");
         } else if (read_action_line(line, action, script)) {
@@ -332,24 +367,24 @@ void KethFile::get_type_action(const std::string& type, const std::string& actio
         trace("    Comparing vs. line <", line, ">\n");
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
-        std::string inherited;
+        const std::string_view first = first_token_view(line, ts, te);
+        std::string_view inherited;
         if (first == action) {
             trace("      match...");
-            const std::string next = next_token(line, ts, te);
+            const std::string_view next = next_token_view(line, ts, te);
             if (next.empty()) {
                 found = true;
-                script = "";
+                script.clear();
                 trace(" present but empty\n");
             } else if (next == "=") {
                 found = true;
-                script = trim(line.substr(te));
+                script = trimmed(std::string_view(line).substr(te));
                 trace(" now <", script, ">\n");
             } else {
                 trace(" huh?\n");
             }
         } else if (is_type_line(line, inherited)) {
-            walk_type_property(*this, inherited, action, found, script, walk);
+            walk_type_property(*this, std::string(inherited), action, found, script, walk);
         } else if (read_action_line(line, action, script)) {
             found = true;
         }
@@ -444,17 +479,18 @@ std::set<std::string> KethFile::get_obj_keys(const std::string& obj) const
     for (const std::string& line : block->lines) {
         unsigned ts = 0;
         unsigned te = 0;
-        const std::string first = first_token(line, ts, te);
-        const std::string param = next_token(line, ts, te);
-        if (!is_param(param))
+        const std::string_view first = first_token_view(line, ts, te);
+        const std::string_view param = next_token_view(line, ts, te);
+        if (!is_param_view(param))
             continue;
         if (first == "properties") {
-            for (const std::string& item : split_param(param_contents(param)))
-                keys.insert(property_item_key(item));
+            for_each_item(param_inside(param), [&](std::string_view item) {
+                keys.emplace(property_item_key(item));
+            });
         } else if (first == "type") {
-            get_type_keys(param_contents(param), keys);
+            get_type_keys(std::string(param_inside(param)), keys);
         } else if (is_object_property_word(first)) {
-            keys.insert(first);
+            keys.emplace(first);
         }
     }
     return keys;

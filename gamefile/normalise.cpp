@@ -41,17 +41,6 @@ constexpr const char* text_tag_words[] = {
     "look", "examine", "speak", "take", "prefix", "suffix", "detail", "description",
     "indescription"};
 
-bool is_param_view(std::string_view s)
-{
-    return s.size() > 1 && s.front() == '<' && s.back() == '>';
-}
-
-// The inside of a parameter; requires is_param_view(param).
-std::string_view inside(std::string_view param)
-{
-    return param.substr(1, param.size() - 2);
-}
-
 // The text from pos to the end of the line; empty past the end.
 std::string_view rest_of(std::string_view line, std::size_t pos)
 {
@@ -84,7 +73,7 @@ std::string normalise_use_give(const std::string& line, std::string_view verb,
         if (h == "anything")
             return joined({"action <", verb, " ", prep, " anything> ", rest_of(line, he + skip)});
         if (is_param_view(h))
-            return joined({"action <", verb, " ", prep, " ", inside(h), "> ",
+            return joined({"action <", verb, " ", prep, " ", param_inside(h), "> ",
                            rest_of(line, he + skip)});
         if (verb == "give")
             trace("Error handling '", line, "'\n");
@@ -93,22 +82,8 @@ std::string normalise_use_give(const std::string& line, std::string_view verb,
     if (g == "anything")
         return joined({"action <", verb, " anything> ", rest_of(line, ge + skip)});
     if (is_param_view(g))
-        return joined({"action <", verb, " ", inside(g), "> ", rest_of(line, ge + skip)});
+        return joined({"action <", verb, " ", param_inside(g), "> ", rest_of(line, ge + skip)});
     return joined({"action <", verb, "> ", rest_of(line, gs)});
-}
-
-std::string_view right_trimmed(std::string_view text)
-{
-    while (!text.empty() && is_white(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && is_white(text.front()))
-        text.remove_prefix(1);
-    return right_trimmed(text);
 }
 
 // The first two tokens of a line and where the second is.
@@ -138,7 +113,7 @@ std::string normalise_shorthand(const std::string& line, const LineStart& start,
         if (h.empty())
             return joined({"properties <list ", g, ">"});
         if (is_param_view(h))
-            return joined({"properties <list ", g, "=", inside(h), ">"});
+            return joined({"properties <list ", g, "=", param_inside(h), ">"});
         return joined({"action <list ", g, "> ", rest_of(line, hs)});
     }
     // A property tag with its text or alone never comes here: normalise_line splits it.
@@ -238,8 +213,8 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
     // Under Quest's rules the tag stays whole, not split at its semicolons into properties.
     if (file.quest_rules && property_words.has(start.f) && is_text_tag(start.f) &&
         is_param_view(start.g)) {
-        out.push_back(
-            joined({start.f, " <", file.eval_static_refs(std::string(inside(start.g))), ">"}));
+        const std::string text(param_inside(start.g));
+        out.push_back(joined({start.f, " <", file.eval_static_refs(text), ">"}));
         return;
     }
     // A tag of the kind's properties, "alias <Hall>": its items straight away, "alias=Hall",
@@ -252,7 +227,7 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
             split_properties(file, {}, start.f, out);
         } else {
             const std::string prefix = joined({start.f, "="});
-            split_properties(file, prefix, inside(start.g), out);
+            split_properties(file, prefix, param_inside(start.g), out);
         }
         return;
     }
@@ -264,7 +239,7 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
         else if (!is_param_view(start.g))
             out.push_back("ERROR " + line);
         else
-            split_properties(file, {}, inside(start.g), out);
+            split_properties(file, {}, param_inside(start.g), out);
         return;
     }
     unsigned ts = 0;
@@ -278,7 +253,7 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
         out.push_back("ERROR " + canonical);
         return;
     }
-    split_properties(file, {}, inside(items), out);
+    split_properties(file, {}, param_inside(items), out);
 }
 
 void normalise_quest4_game(KethBlock& game)

@@ -50,6 +50,29 @@ std::string trim(const std::string& s, trim_mode mode = trim_spaces);
 bool is_param(const std::string& s);
 // Requires is_param(s): callers check first.
 std::string param_contents(const std::string& s);
+// The same without copies, for scans that only compare or keep a piece: views into s.
+// Inline: the loader and the file's queries ask them of every line.
+inline std::string_view right_trimmed(std::string_view s)
+{
+    while (!s.empty() && is_white(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+inline std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && is_white(s.front()))
+        s.remove_prefix(1);
+    return right_trimmed(s);
+}
+inline bool is_param_view(std::string_view s)
+{
+    return s.size() > 1 && s.front() == '<' && s.back() == '>';
+}
+// Requires is_param_view(s): callers check first.
+inline std::string_view param_inside(std::string_view s)
+{
+    return s.substr(1, s.size() - 2);
+}
 std::string strip_brackets(const std::string& s);
 std::vector<std::string> split_param(const std::string& s);
 std::vector<std::string> split_f_args(const std::string& s);

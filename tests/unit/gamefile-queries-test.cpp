@@ -225,3 +225,28 @@ TEST(GamefileQueries, Keys)
     file().get_type_keys("base", keys);
     EXPECT_EQ(keys, (std::set<std::string>{"already", "base"}));
 }
+
+// Items that look nearly like a flag, a negation or a value: each answers only in its exact form.
+TEST(GamefileQueries, NearMissItems)
+{
+    const KethFile odd = load_text(
+        "define game <g>\nend define\n"
+        "define type <worn>\nproperties <not  dim; shiny=yes; not shiny ; =bare; gleam = ;;>\n"
+        "end define\n"
+        "define object <coin>\ntype <worn>\nproperties <nothing; not nothingness>\nend define\n");
+    const PropertyCase cases[] = {
+        {"negation needs one space", "coin", "dim", false, "!"},
+        {"negation after a value", "coin", "shiny", false, "!"},
+        {"empty items after an empty key", "coin", "", true, ""},
+        {"empty value", "coin", "gleam", true, ""},
+        {"longer negation", "coin", "nothing", true, ""},
+        {"negation of a longer name", "coin", "nothingness", false, "!"},
+    };
+    for (const PropertyCase& c : cases) {
+        std::string value = "unchanged";
+        EXPECT_EQ(odd.get_obj_property(c.obj, c.prop, value), c.found) << c.name;
+        EXPECT_EQ(value, c.value) << c.name;
+    }
+    EXPECT_EQ(odd.get_obj_keys("coin"),
+              (std::set<std::string>{"", "dim", "gleam", "nothing", "nothingness", "shiny"}));
+}
