@@ -1,9 +1,10 @@
 // load-bench.cpp: loading generated games of 1 to 8 MB, stage by stage, against a plain read
 // and split of the same bytes, and the heap loading takes at its peak against the file's size.
 //
-// Usage: load-bench [MB...]. Times are processor times. Goals: the load of each size within 8 times the split, flat per MB
-// from 1 to 8 MB, and a peak within 8 times the file; the same for a properties line of 20
-// million empty items (20 MB), a file that once took 90 bytes per byte.
+// Usage: load-bench [MB...]. Times are processor times. Goals: the load of each size within 8
+// times the split, flat per MB from 1 to 8 MB, and a peak within 8 times the file; the same
+// for a properties line of 20 million empty items (20 MB), a file that once took 90 bytes per
+// byte.
 #include <malloc.h>
 #include <unistd.h>
 

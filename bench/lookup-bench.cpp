@@ -1,10 +1,10 @@
 // lookup-bench.cpp: whether a loop that names every object of a room stays linear.
 //
-// Usage: lookup-bench [repeats] [--write-game N FILE]. A game with N objects of a type in the player's room runs
-// "for each object in <hall> give <#quest.thing#>" once, for N = 1,500, 3,000 and 6,000: each
-// pass looks the object up by name, moves it and leaves the room's object list to be told
-// again. Goal: the time per object flat, the ratio of the largest game's to the smallest's
-// near 1.
+// Usage: lookup-bench [repeats] [--write-game N FILE]. A game with N objects of a type in the
+// player's room runs "for each object in <hall> give <#quest.thing#>" once, for N = 1,500,
+// 3,000 and 6,000: each pass looks the object up by name, moves it and leaves the room's
+// object list to be told again. Goal: the time per object flat, the ratio of the largest
+// game's to the smallest's near 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // room-bench.cpp: a look in a crowded room and a walk over every object of a large game,
 // against printing the same names.
 //
-// Usage: room-bench [repeats] [--write-game FILE]. The game has 2,000 objects of a type in the player's room and
-// 18,000 more in 90 other rooms. Each case is a command typed as a player would; its
-// baseline is a command of the game that prints the same names with one msg statement each,
-// so both sides pay the interpreter's own cost of printing a line. Goal: each case within 5
-// times its baseline. The names printed straight through the interface, without a script,
-// are shown as well, for what printing alone costs.
+// Usage: room-bench [repeats] [--write-game FILE]. The game has 2,000 objects of a type in
+// the player's room and 18,000 more in 90 other rooms. Each case is a command typed as a
+// player would; its baseline is a command of the game that prints the same names with one
+// msg statement each, so both sides pay the interpreter's own cost of printing a line.
+// Goal: each case within 5 times its baseline. The names printed straight through the
+// interface, without a script, are shown as well, for what printing alone costs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

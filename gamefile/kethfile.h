@@ -58,7 +58,10 @@ struct KethBlock {
     std::size_t library_from = npos;
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
-    std::size_t own_end() const { return library_from < lines.size() ? library_from : lines.size(); }
+    std::size_t own_end() const
+    {
+        return library_from < lines.size() ? library_from : lines.size();
+    }
 };
 
 // Which of a block's lines a search covers: the game's own, those from libraries, or all.

@@ -35,13 +35,16 @@ void keth_implementation::statement_clone(const std::string& line, unsigned pos,
     if (pieces.size() != 2 && pieces.size() != 3)
         return report(gi, "Expected 2 or 3 elements in param in ", line);
     const std::string& name = pieces[1];
-    const ObjectRecord* original = find_record(std::as_const(state.objs), pieces[0], settings.quest_rules);
+    const ObjectRecord* original =
+        find_record(std::as_const(state.objs), pieces[0], settings.quest_rules);
     auto kind = gf.obj_types.find(clone_origin(pieces[0]));
     if (!original || kind == gf.obj_types.end() || kind->second != "object")
         return report(gi, "No object ", pieces[0], " to clone in ", line);
     if (name.empty())
         return report(gi, "No name for the clone in ", line);
-    if (name != original->name && (find_record(state.objs, name, settings.quest_rules) || has(gf.obj_types, name)))
+    if (name != original->name &&
+        (find_record(std::as_const(state.objs), name, settings.quest_rules) ||
+         has(gf.obj_types, name)))
         return report(gi, "Cannot clone ", pieces[0], " as ", name, ", which exists, in ", line);
     const std::string room = pieces.size() == 3 ? pieces[2] : original->parent.str();
     if (!clone_object(*original, name, room))

@@ -298,11 +298,12 @@ public:
     // apart) for each key of the record, subkey "" filing it under key alone; every call must
     // give the same function. A key's subkeys are looked up only among its records, so that
     // the keys asked for often stay few however many subkeys there are; subkeys filed apart
-    // (many, and seldom asked for) are kept out of the way of those, and asked for with apart. The index is built on first
-    // use and extended as records are appended; it files each record by its serial number,
-    // which erasing others does not change, and turns serials into positions again for a key
-    // asked for after an erasure. A record's keys must not change while it is in the list
-    // (names never do, nor the text of a property record).
+    // (many, and seldom asked for) are kept out of the way of those, and asked for with
+    // apart. The index is built on first use and extended as records are appended; it files
+    // each record by its serial number, which erasing others does not change, and turns
+    // serials into positions again for a key asked for after an erasure. A record's keys
+    // must not change while it is in the list (names never do, nor the text of a property
+    // record).
     template <class FileKeys>
     const std::vector<std::size_t>* positions(const std::string& key, const std::string& subkey,
                                               FileKeys file_keys, bool apart = false) const

@@ -71,7 +71,8 @@ private:
 };
 
 // A list of texts equals a list of strings that reads the same.
-inline bool operator==(const std::vector<SharedText>& texts, const std::vector<std::string>& strings)
+inline bool operator==(const std::vector<SharedText>& texts,
+                       const std::vector<std::string>& strings)
 {
     return std::equal(texts.begin(), texts.end(), strings.begin(), strings.end(),
                       [](const SharedText& a, const std::string& b) { return a == b; });

@@ -1,5 +1,6 @@
-// shared-text-test.cpp: the objects of a room hold its name once between them, in the file, the initial
-// state, after moves, through the undo history and after a saved state is read back.
+// shared-text-test.cpp: the objects of a room hold its name once between them, in the file,
+// the initial state, after moves, through the undo history and after a saved state is read
+// back.
 #include <gtest/gtest.h>
 
 #include <set>

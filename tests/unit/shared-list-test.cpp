@@ -90,7 +90,8 @@ TEST(SharedList, BehavesAsAVectorThroughCopiesAndChanges)
             plain.push_back(record);
         } else if (what < 26) {
             const std::size_t from = random() % plain.size();
-            const std::size_t to = from + random() % (std::min<std::size_t>(plain.size() - from, 8) + 1);
+            const std::size_t span = std::min<std::size_t>(plain.size() - from, 8);
+            const std::size_t to = from + random() % (span + 1);
             list.erase(std::as_const(list).begin() + static_cast<std::ptrdiff_t>(from),
                        std::as_const(list).begin() + static_cast<std::ptrdiff_t>(to));
             plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(from),
