@@ -1,11 +1,14 @@
-// deep-if-bench.cpp: one line of thousands of nested ifs, or of an else-if chain, run until
-// the depth bound stops it: whether time and memory stay linear in the line's length.
+// deep-if-bench.cpp: one line of thousands of nested ifs, or of an else-if chain, bare or in
+// braces, run until the depth bound stops it: whether time and memory stay linear in the
+// line's length.
 //
-// Usage: deep-if-bench [--one then|else LEVELS]. Lines of up to 790 levels run to their end
-// (repeated, for a measurable time); longer ones stop at the bound of 800 levels, so their
-// cost is that of reading the line. Each size runs in a process of its own, so that its peak
-// resident memory is its own. Goal: the largest cost per level within a small factor (about
-// 1) of the smallest, and memory a small multiple of the line.
+// Usage: deep-if-bench [--one SHAPE LEVELS], SHAPE one of then, else, braced-then,
+// braced-else. Lines of up to 790 levels run to their end (repeated, for a measurable time);
+// longer ones stop at the bound of 800 levels, so their cost is that of reading the line. A
+// braced part is two levels, its braces' and its if's, so braced lines have half as many ifs.
+// Each size runs in a process of its own, so that its peak resident memory is its own. Goal:
+// the largest cost per level within a small factor (about 1) of the smallest, and memory a
+// small multiple of the line.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -25,15 +28,34 @@ const char* const game =
     "define game <Deep>\nasl-version <350>\nstart <room>\nend define\n\n"
     "define room <room>\nend define\n";
 
-// Nested then-parts, or else-parts whose conditions all fail: every level is an if of its own.
-std::string deep_line(bool nested_then, long levels)
+// Nested then-parts, or else-parts whose conditions all fail, bare or each in braces.
+struct Shape {
+    const char* name;
+    const char* title;
+    const char* level;  // one if, up to the part that holds the next
+    const char* close;  // what ends a level after the innermost statement
+    long levels_per_if;
+};
+
+const Shape shapes[] = {
+    {"then", "nested then-ifs", "if is <1;1> then ", "", 1},
+    {"else", "else-if chain", "if is <1;2> then msg <no> else ", "", 1},
+    {"braced-then", "nested braced then-ifs", "if is <1;1> then {", "}", 2},
+    {"braced-else", "braced else-if chain", "if is <1;2> then msg <no> else {", "}", 2},
+};
+
+std::string deep_line(const Shape& shape, long ifs)
 {
-    const std::string level = nested_then ? "if is <1;1> then " : "if is <1;2> then msg <no> else ";
+    const std::string level = shape.level;
+    const std::string close = shape.close;
     std::string line;
-    line.reserve(level.size() * static_cast<std::size_t>(levels) + 16);
-    for (long i = 0; i < levels; ++i)
+    line.reserve((level.size() + close.size()) * static_cast<std::size_t>(ifs) + 16);
+    for (long i = 0; i < ifs; ++i)
         line += level;
-    return line + "msg <deep>";
+    line += "msg <deep>";
+    for (long i = 0; i < ifs; ++i)
+        line += close;
+    return line;
 }
 
 long peak_rss_kb()
@@ -45,7 +67,7 @@ long peak_rss_kb()
 
 // Runs one line in this process: prints its length, the seconds one run took, the peak
 // resident memory before and after, and the diagnostics of one run.
-int run_one(bool nested_then, long levels)
+int run_one(const Shape& shape, long ifs)
 {
     set_trace_stream(nullptr);
     SilentInterface gi;
@@ -55,7 +77,7 @@ int run_one(bool nested_then, long levels)
     engine.state = KethState(&gi, engine.gf);
     engine.state.running = true;
     engine.state.location = "room";
-    const std::string line = deep_line(nested_then, levels);
+    const std::string line = deep_line(shape, ifs);
     const long rss_before = peak_rss_kb();
     // Repeated for a tenth of a second at least, where one run is quicker.
     long runs = 0;
@@ -80,10 +102,10 @@ struct Figures {
     long long diagnostics = 0;
 };
 
-bool run_child(const char* self, bool nested_then, long levels, Figures& out)
+bool run_child(const char* self, const Shape& shape, long ifs, Figures& out)
 {
-    const std::string command = std::string(self) + " --one " + (nested_then ? "then " : "else ") +
-                                std::to_string(levels);
+    const std::string command =
+        std::string(self) + " --one " + shape.name + " " + std::to_string(ifs);
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
         return false;
@@ -96,21 +118,26 @@ bool run_child(const char* self, bool nested_then, long levels, Figures& out)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--one") == 0)
-        return run_one(std::strcmp(argv[2], "then") == 0, std::atol(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--one") == 0) {
+        for (const Shape& shape : shapes) {
+            if (std::strcmp(argv[2], shape.name) == 0)
+                return run_one(shape, std::atol(argv[3]) / shape.levels_per_if);
+        }
+        return 1;
+    }
 
     // Within the bound every level runs; beyond it the bound stops each line at the same
     // level, and what remains is reading the line.
     const long within[] = {100, 200, 400, 790};
     const long beyond[] = {25000, 50000, 100000, 200000};
-    for (const bool nested_then : {true, false}) {
-        std::printf("%s:\n", nested_then ? "nested then-ifs" : "else-if chain");
+    for (const Shape& shape : shapes) {
+        std::printf("%s:\n", shape.title);
         for (const bool run_through : {true, false}) {
             double lowest = 0;
             double highest = 0;
             for (const long levels : run_through ? within : beyond) {
                 Figures f;
-                if (!run_child(argv[0], nested_then, levels, f)) {
+                if (!run_child(argv[0], shape, levels, f)) {
                     std::printf("  %ld levels: the run failed\n", levels);
                     return 1;
                 }

@@ -147,9 +147,9 @@ TEST_F(Limits, BudgetCountsStatements)
     EXPECT_EQ(engine->get_ivar("i"), 3);
 }
 
-// Nested then-ifs and else-if chains count one level each, as scripts nested in each other
-// do: a short chain runs to its end, a long one is abandoned at the bound with the rest of
-// the line as that level saw it.
+// Nested then-ifs and else-if chains, bare or braced, count one level each, as scripts nested
+// in each other do: a short chain runs to its end, a long one is abandoned at the bound with
+// the rest of the line as that level saw it.
 TEST_F(Limits, IfChainsCountALevelPerIf)
 {
     auto repeat = [](const std::string& text, int n) {
@@ -160,6 +160,8 @@ TEST_F(Limits, IfChainsCountALevelPerIf)
     };
     const std::string then_if = "if is <1;1> then ";
     const std::string else_if = "if is <1;2> then msg <no> else ";
+    const std::string braced_then = "if is <1;1> then {";
+    const std::string braced_else = "if is <1;2> then msg <no> else {";
     struct Case {
         std::string line;
         std::string printed;
@@ -171,6 +173,13 @@ TEST_F(Limits, IfChainsCountALevelPerIf)
         // An else-part starts where "else" ends, so with the blank after it.
         {repeat(else_if, 1000) + "msg <last>", "", " " + repeat(else_if, 200) + "msg <last>"},
         {repeat(else_if, 50) + "{ msg <braced> }", "braced\n", ""},
+        // A braced part is a level of its own, and so is the if in it.
+        {repeat(braced_then, 50) + "msg <in>" + repeat("}", 50), "in\n", ""},
+        {repeat(braced_else, 50) + "msg <last>" + repeat("}", 50), "last\n", ""},
+        {repeat(braced_then, 1000) + "msg <in>" + repeat("}", 1000), "",
+         repeat(braced_then, 600) + "msg <in>" + repeat("}", 600)},
+        {repeat(braced_else, 1000) + "msg <last>" + repeat("}", 1000), "",
+         repeat(braced_else, 600) + "msg <last>" + repeat("}", 600)},
     };
     for (const Case& c : cases) {
         gi.clear();

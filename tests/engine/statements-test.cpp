@@ -139,6 +139,36 @@ TEST_F(Statements, If)
         {"a nested condition that closes them again",
          {"if is <1;1> then if is <{;{> then if is <};}> then msg <a> else msg <b> }}"}, "a\n",
          {}},
+        // A braced part is the text between its first "{" and its last "}": an if in it
+        // ends there, and finds its else in there alone.
+        {"nested braced then-parts",
+         {"if is <1;1> then {if is <1;1> then {if is <1;2> then msg <a> else msg <b>}}",
+          "if is <1;1> then {if is <1;1> then {msg <c>} msg <d>} msg <e>",
+          "if is <1;1> then { {if is <1;1> then msg <f>} }"},
+         "b\nc\nf\n", {}},
+        {"braced then-parts followed by elses",
+         {"if is <1;1> then {if is <1;2> then {msg <a>} else msg <b>} else msg <c>",
+          "if is <1;1> then {if is <1;1> then {if is <1;2> then msg <a>} else msg <d>} else "
+          "msg <e>",
+          "if is <1;1> then {if is <1;2> then msg <f> else} else msg <g>",
+          "if is <1;1> then {if is <1;1> then msg <h> else}"},
+         "b\nh\n", {}},
+        {"braced else-parts",
+         {"if is <1;2> then msg <a> else {if is <1;2> then msg <b> else {msg <c>}}",
+          "if is <1;2> then msg <a> else { if is <1;1> then msg <d> else msg <e> } msg <f>",
+          "if is <1;2> then msg <a> else {if is <1;2> then {msg <g>} else {if is <1;1> then "
+          "msg <h>}}"},
+         "c\nd\nh\n", {}},
+        {"braced parts whose conditions open and close braces",
+         {"if is <1;1> then {if is <{;{> then {if is <};}> then msg <a> else msg <b>} else "
+          "msg <c> }}",
+          "if is <1;1> then {if is <{;x> then {msg <d>} else {if is <};}> then msg <e> else "
+          "msg <f>}}} msg <g>"},
+         "a\ne\n", {}},
+        {"unclosed braced parts", {"if is <1;1> then {if is <1;1> then {msg <a>"}, "a\n", {}},
+        {"a braced if without then",
+         {"if is <1;1> then {if is <1;1> msg <a>} msg <b>"}, "",
+         {"Expected then in if: if is <1;1> msg <a>"}},
     });
 }
 
@@ -150,6 +180,9 @@ TEST_F(Statements, ReturnReachesOnlyThroughIf)
     EXPECT_EQ(run_returning("{ return <braced> }"), "before");
     EXPECT_EQ(run_returning("for <i; 0; 2> return <looped>"), "before");
     EXPECT_EQ(run_returning("if is <1;1> then { return <inner> }"), "before");
+    EXPECT_EQ(run_returning("if is <1;1> then {if is <1;1> then return <nested>}"), "before");
+    EXPECT_EQ(run_returning("if is <1;2> then msg <a> else {if is <1;1> then return <b>}"),
+              "before");
     EXPECT_EQ(run_returning("return"), "before");
     EXPECT_EQ(gi.diagnostics(),
               std::vector<std::string>{"Expected parameter after return in return"});
