@@ -22,32 +22,35 @@ class else_index;
 
 // Where the words of an if statement stand, and what one level of a chain of nested ifs
 // knows for the next. The scan runs in its own frame, so that the then-part, which may nest
-// hundreds deep, does not carry its tokens.
+// hundreds deep, does not carry its tokens. Positions are in the line; the script the if
+// stands in ends earlier when it is a part of an if before it.
 struct if_parts {
     bool has_then = false;
     bool has_else = false;
     // This level is the then-part of the one before, so no else follows at that one's depth.
     bool in_then_part = false;
+    // The braces this level's part opened before its if: they count with its condition's.
+    unsigned braces = 0;
     unsigned then_word = 0;   // start of "then"
     unsigned then_start = 0;  // one past its end
-    unsigned else_word = 0;   // start of the else that counts, or the end of the line
+    unsigned else_word = 0;   // start of the else that counts, or the end of the script
     unsigned else_end = 0;
     std::unique_ptr<else_index> elses;  // once a chain needs it
 };
 
-// Every "else" of a line from one point on, by its brace depth there and then by place: the
-// else of a level at depth d is the first one at d after its "then". Built only for a chain
-// of nested ifs whose conditions open or close braces, where each level would otherwise read
-// the rest of the line again.
+// Every "else" of a script from one point on, by its brace depth there and then by place:
+// the else of a level at depth d is the first one at d after its "then". Built only for a
+// chain of nested ifs whose conditions or parts open or close braces, where each level would
+// otherwise read the rest of the line again.
 class else_index {
 public:
-    else_index(const std::string& line, unsigned from)
+    else_index(std::string_view text, unsigned from)
     {
         unsigned tok_start = from;
         unsigned tok_end = from;
         std::int64_t depth = 0;
-        for (std::string tok = next_token(line, tok_start, tok_end); !tok.empty();
-             tok = next_token(line, tok_start, tok_end)) {
+        for (std::string_view tok = next_token_view(text, tok_start, tok_end); !tok.empty();
+             tok = next_token_view(text, tok_start, tok_end)) {
             depth += brace_balance(tok);
             if (tok == "else")
                 elses_.push_back({depth, tok_start, tok_end});
@@ -56,8 +59,9 @@ public:
                          [](const entry& a, const entry& b) { return a.depth < b.depth; });
     }
 
-    // The next level's else; the braces of its condition move the depth it looks at.
-    void find(std::int64_t balance, if_parts& parts)
+    // The next level's else, before end; the braces of its condition move the depth it
+    // looks at.
+    void find(std::int64_t balance, unsigned end, if_parts& parts)
     {
         depth_ += balance;
         const entry key{depth_, parts.then_start, 0};
@@ -66,7 +70,7 @@ public:
                                              return a.depth != b.depth ? a.depth < b.depth
                                                                        : a.start < b.start;
                                          });
-        if (it == elses_.end() || it->depth != depth_)
+        if (it == elses_.end() || it->depth != depth_ || it->start >= end)
             return;
         parts.has_else = true;
         parts.else_word = it->start;
@@ -84,13 +88,13 @@ private:
 };
 
 // The first "else" outside braces after "then".
-void find_if_else(const std::string& line, if_parts& parts)
+void find_if_else(std::string_view text, if_parts& parts)
 {
     unsigned tok_start = parts.then_start - 1;
     unsigned tok_end = parts.then_start - 1;
     std::int64_t depth = 0;
-    for (std::string tok = next_token(line, tok_start, tok_end); !tok.empty();
-         tok = next_token(line, tok_start, tok_end)) {
+    for (std::string_view tok = next_token_view(text, tok_start, tok_end); !tok.empty();
+         tok = next_token_view(text, tok_start, tok_end)) {
         depth += brace_balance(tok);
         if (depth == 0 && tok == "else") {
             parts.has_else = true;
@@ -102,22 +106,23 @@ void find_if_else(const std::string& line, if_parts& parts)
 }
 
 // Out of line: inlined, its tokens cost 40 bytes more a level of a function called in an
-// if's condition, 20 in nested loops (the stack test). A then-part runs on in place only
-// when no else follows at its depth, so a nested if whose condition leaves the braces as
-// they were has none either, and one that opens or closes some looks it up in the index.
-[[gnu::noinline]] void find_if_parts(const std::string& line, unsigned pos, if_parts& parts)
+// if's condition, 20 in nested loops (the stack test). A then-part runs on in place, and no
+// else follows in it at its if's depth, so a nested if whose part and condition leave the
+// braces as they were has none either, and one that opens or closes some looks it up in the
+// index.
+[[gnu::noinline]] void find_if_parts(std::string_view text, unsigned pos, if_parts& parts)
 {
     parts.has_then = false;
     parts.has_else = false;
     unsigned tok_start = pos;
     unsigned tok_end = pos;
-    // The braces from the token after "if" through "then", counted only where a chain needs
+    // The braces from the part's start through "then", counted only where a chain needs
     // them.
     const bool chained = parts.in_then_part || parts.elses;
-    std::int64_t balance = 0;
-    std::string tok;
+    std::int64_t balance = parts.braces;
+    std::string_view tok;
     do {
-        tok = next_token(line, tok_start, tok_end);
+        tok = next_token_view(text, tok_start, tok_end);
         if (tok.empty())
             return;
         if (chained)
@@ -126,15 +131,16 @@ void find_if_else(const std::string& line, if_parts& parts)
     parts.has_then = true;
     parts.then_word = tok_start;
     parts.then_start = tok_end + 1;
-    parts.else_word = static_cast<unsigned>(line.size());
+    parts.else_word = static_cast<unsigned>(text.size());
 
+    const auto end = static_cast<unsigned>(text.size());
     if (parts.elses) {
-        parts.elses->find(balance, parts);
+        parts.elses->find(balance, end, parts);
     } else if (!parts.in_then_part) {
-        find_if_else(line, parts);
+        find_if_else(text, parts);
     } else if (balance != 0) {
-        parts.elses = std::make_unique<else_index>(line, parts.then_start);
-        parts.elses->find(0, parts);
+        parts.elses = std::make_unique<else_index>(text, parts.then_start);
+        parts.elses->find(0, end, parts);
     }
 }
 
@@ -173,10 +179,10 @@ private:
 
 // An "else" counts only outside braces, so one inside a braced statement is that
 // statement's own. The then-part gets the caller's return value: a return there is seen.
-// A part that runs to the end of the line and is itself an if statement is run here, on the
-// same line, one script level deeper as run_script would count it: a chain of thousands of
-// nested ifs or else-ifs copies nothing of the rest of the line per level, nor reads the
-// rest of it again.
+// A part that is itself an if statement, or a braced script, is run here, in the same line,
+// one script level deeper each as run_script would count them: a chain of thousands of
+// nested ifs or else-ifs, bare or braced, copies nothing of the rest of the line per level,
+// nor reads the rest of it again.
 void keth_implementation::statement_if(const std::string& line, unsigned pos,
                                        std::string& return_value)
 {
@@ -185,12 +191,19 @@ void keth_implementation::statement_if(const std::string& line, unsigned pos,
         int saved;
         ~depth_restore() { depth = saved; }
     } restore{script_depth, script_depth};
+    // The script the if being run stands in: the line, or a part of an if before it, which
+    // ends where its else or its closing brace stands.
+    std::string_view text = line;
     unsigned start = 0;  // where the if statement being run starts in line
+    // Braces keep a return inside them to themselves, as their own script would.
+    std::string* value = &return_value;
+    std::string braced_value;
+    bool unclosed = false;  // no "}" is left before the end of text
     if_parts parts;
     for (;;) {
-        find_if_parts(line, pos, parts);
+        find_if_parts(text, pos, parts);
         if (!parts.has_then)
-            return report(gi, "Expected then in if: ", view_from(line, start));
+            return report(gi, "Expected then in if: ", text.substr(start));
         unsigned from = 0;
         unsigned to = 0;
         if (holds_between(*this, line, pos + 1, parts.then_word)) {
@@ -201,20 +214,50 @@ void keth_implementation::statement_if(const std::string& line, unsigned pos,
             parts.in_then_part = true;
         } else if (parts.has_else) {
             from = parts.else_end;
-            to = static_cast<unsigned>(line.size());
+            to = static_cast<unsigned>(text.size());
             parts.in_then_part = false;
         } else {
             return;
         }
-        unsigned tok_start = from;
-        unsigned tok_end = from;
-        if (to < line.size() || next_token(line, tok_start, tok_end, false) != "if")
-            return run_script(line_between(line, from, to), return_value);
-        ++script_depth;
-        if (!enter_script_level(view_from(line, from)))
-            return;
-        start = from;
-        pos = tok_end;
+        // Into the part's braces, one level each, until its if or any other statement.
+        parts.braces = 0;
+        for (;;) {
+            const std::string_view part = text.substr(0, to);
+            unsigned tok_start = from;
+            unsigned tok_end = from;
+            const std::string_view tok = next_token_view(part, tok_start, tok_end);
+            const bool braced = !tok.empty() && tok[0] == '{';
+            unsigned close = to;
+            if (braced && !unclosed) {
+                const std::size_t last = part.rfind('}');
+                if (last == std::string_view::npos || last < tok_start)
+                    unclosed = true;
+                else
+                    close = static_cast<unsigned>(last);
+            }
+            // A part ending in "else}" would end in an else of its own that the line's
+            // tokens do not have: it is left to run_script.
+            const bool own_else = close < to && close - tok_start > 4 &&
+                                  part.substr(close - 4, 4) == "else";
+            if ((tok != "if" && !braced) || own_else)
+                return run_script(line_between(line, from, to), *value);
+            ++script_depth;
+            if (!enter_script_level(part.substr(from)))
+                return;
+            if (!braced) {
+                // An if reached through braces or before an else is run_script's statement.
+                if (room_list.valid && (parts.braces != 0 || to < text.size()))
+                    end_room_list_tally();
+                text = part;
+                start = from;
+                pos = tok_end;
+                break;
+            }
+            value = &braced_value;
+            ++parts.braces;
+            from = tok_start + 1;
+            to = close;
+        }
     }
 }
 
