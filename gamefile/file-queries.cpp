@@ -420,7 +420,7 @@ std::string KethFile::eval_static_refs(const std::string& text) const
     result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t mark = text.find_first_of("#%", i);
+        const std::size_t mark = find_reference_mark(text, i);
         if (mark == std::string::npos) {
             result.append(text, i, std::string::npos);
             break;

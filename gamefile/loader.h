@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamefile/kethfile.h"
+#include "util/keth-util.h"
 
 // The kinds the loader builds, in the order the blocks are created.
 inline constexpr std::array<const char*, 11> block_types = {
@@ -18,6 +20,17 @@ inline constexpr std::array<const char*, 11> block_types = {
 extern const std::array<const char*, 256> compiled_tokens;
 // The bytes Quest 4 added, for games of asl-version 390 and up; empty elsewhere.
 extern const std::array<const char*, 256> quest4_compiled_tokens;
+
+// The first byte of line that is not white space, or 0 for a blank line. Every pass asks
+// of every line whether it starts with a keyword, and most lines are answered by this byte.
+inline char lead_byte(std::string_view line)
+{
+    for (const char b : line) {
+        if (!is_white(b))
+            return b;
+    }
+    return 0;
+}
 
 bool is_define(const std::string& line);
 bool is_end_define(const std::string& line);
@@ -33,6 +46,20 @@ bool is_object_property_word(std::string_view word);
 
 // Rewrites "if (a = b)" and its "and"/"or" companions into the is form.
 std::string rewrite_conditions(const std::string& line);
+
+// The pieces one after another, in a string allocated once.
+std::string joined(std::initializer_list<std::string_view> pieces);
+
+// The position of the first "#" or "%" (what opens a static reference) in text from pos on,
+// or npos. Most texts hold neither, and each byte is asked once.
+inline std::size_t find_reference_mark(std::string_view text, std::size_t pos = 0)
+{
+    for (; pos < text.size(); ++pos) {
+        if (text[pos] == '#' || text[pos] == '%')
+            return pos;
+    }
+    return std::string_view::npos;
+}
 
 // look, examine, speak and the other tags whose value is a single text.
 bool is_text_tag(std::string_view word);

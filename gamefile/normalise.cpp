@@ -47,17 +47,6 @@ std::string_view rest_of(std::string_view line, std::size_t pos)
     return pos < line.size() ? line.substr(pos) : std::string_view();
 }
 
-std::string joined(std::initializer_list<std::string_view> pieces)
-{
-    std::size_t size = 0;
-    for (const std::string_view piece : pieces)
-        size += piece.size();
-    std::string out;
-    out.reserve(size);
-    for (const std::string_view piece : pieces)
-        out.append(piece);
-    return out;
-}
 
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
@@ -146,7 +135,7 @@ void split_properties(const KethFile& file, std::string_view prefix, std::string
         if (!empty || !last_empty) {
             const std::string_view before = prefixed ? prefix : std::string_view();
             // Most items refer to nothing, and expanding them would only copy them.
-            if (piece.find_first_of("#%") == std::string_view::npos) {
+            if (find_reference_mark(piece) == std::string_view::npos) {
                 out.push_back(joined({"properties <", before, piece, ">"}));
             } else {
                 const std::string item = joined({before, piece});
@@ -161,6 +150,18 @@ void split_properties(const KethFile& file, std::string_view prefix, std::string
 }
 
 }  // namespace
+
+std::string joined(std::initializer_list<std::string_view> pieces)
+{
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string_view piece : pieces)
+        out.append(piece);
+    return out;
+}
 
 bool is_object_property_word(std::string_view word)
 {

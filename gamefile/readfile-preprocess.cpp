@@ -245,8 +245,7 @@ private:
 // Whether the first token of line is "else" itself.
 bool starts_with_else_word(const std::string& line)
 {
-    const std::size_t first = line.find_first_not_of(" \t\n\v\f\r");
-    if (first == std::string::npos || line[first] != 'e')
+    if (lead_byte(line) != 'e')
         return false;
     unsigned ts = 0;
     unsigned te = 0;
@@ -265,14 +264,15 @@ public:
 
     void take(std::string&& line, unsigned number)
     {
-        if (is_define_text(line)) {
+        const char lead = lead_byte(line);
+        if (lead == 'd' && is_define_text(line)) {
             in_text_ = true;
         } else if (in_text_) {
-            if (is_end_define(line)) {
+            if (lead == 'e' && is_end_define(line)) {
                 in_text_ = false;
                 trim_in_place(line);
             }
-        } else if (!out_.empty() && starts_with_else_word(line)) {
+        } else if (lead == 'e' && !out_.empty() && starts_with_else_word(line)) {
             trim_in_place(line);
             out_.back() += " ";
             out_.back() += line;
@@ -347,14 +347,16 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
                         " deep at '" + trim(lines[i]) + "'" + walk.suffix(i));
     }
     const std::string proc = "!intproc" + std::to_string(++walk.procs);
-    const std::string opening = std::move(lines[i]);
+    std::string opening = std::move(lines[i]);
     const std::size_t brace = opening.find('{');
-    walk.add("define procedure <" + proc + ">", level, number);
-    walk.keep(trim(opening.substr(0, brace)) + " do <" + proc + "> ", number);
-    walk.add(opening.substr(brace + 1), level, number);
-
+    walk.add(joined({"define procedure <", proc, ">"}), level, number);
+    walk.keep(joined({trimmed(std::string_view(opening).substr(0, brace)), " do <", proc, "> "}),
+              number);
+    opening.erase(0, brace + 1);
     // Wide enough for a file that is nothing but "{".
-    std::int64_t depth = brace_depth(opening, 0);
+    std::int64_t depth = brace_depth(opening, 1);
+    walk.add(std::move(opening), level, number);
+
     std::size_t j = i + 1;
     std::size_t close = std::string::npos;
     for (; j < n; ++j) {
@@ -371,7 +373,9 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
         throw KethError("Braces Unbalanced" + walk.suffix(i));
     }
     std::string rest = lines[j].substr(close + 1);
-    walk.add(lines[j].substr(0, close), level, walk.numbers[j]);
+    // The closing line is not read again at its place: its text before the brace moves on.
+    lines[j].resize(close);
+    walk.add(std::move(lines[j]), level, walk.numbers[j]);
     walk.add("end define", level, walk.numbers[j]);
     if (!starts_with_else(rest))
         return j;

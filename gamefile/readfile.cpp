@@ -62,6 +62,9 @@ LineClasses classify_lines(std::vector<std::string>& lines)
 {
     LineClasses classes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        const char lead = lead_byte(lines[i]);
+        if (lead != 'd' && lead != 'e')
+            continue;
         unsigned ts = 0;
         unsigned te = 0;
         const std::string_view first = next_token_view(lines[i], ts, te);
@@ -85,7 +88,7 @@ LineClasses classify_lines(std::vector<std::string>& lines)
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
                 const SharedText& parent, std::size_t mark, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
-                const LineNumbers* numbers);
+                const LineNumbers* numbers, std::vector<std::string>& normalised);
 
 // A block to build: the mark of its define line and, for an object in a room, the room's
 // name in parameter form (empty for none), one text shared by all the room's objects.
@@ -140,9 +143,13 @@ void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClass
     const reserved_words property_words = property_words_for(kind, file.asl_version);
     const reserved_words action_words = action_words_for(kind, file.asl_version);
     const bool top = kind == "game" || kind == "room";
+    // Grown one block at a time, the list of a common kind would be copied again and again.
+    if (!planned.empty())
+        file.type_indecies[kind].reserve(planned.size());
+    std::vector<std::string> normalised;
     for (const PlannedBlock& block : planned) {
-        make_block(file, lines, classes, block.parent, block.mark,
-                   top, property_words, action_words, numbers);
+        make_block(file, lines, classes, block.parent, block.mark, top, property_words,
+                   action_words, numbers, normalised);
     }
 }
 
@@ -224,33 +231,18 @@ void at_line(const LineNumbers* numbers, std::size_t index, Step&& step)
 
 }  // namespace
 
-namespace {
-
-// Whether the first token of line can start with c; every pass asks these questions of every
-// line, and most lines are answered by their first byte.
-bool first_byte_is(const std::string& line, char c)
-{
-    for (const char b : line) {
-        if (!is_white(b))
-            return b == c;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool is_define(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    return first_byte_is(line, 'd') && next_token_view(line, ts, te) == "define";
+    return lead_byte(line) == 'd' && next_token_view(line, ts, te) == "define";
 }
 
 bool is_end_define(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    return first_byte_is(line, 'e') && next_token_view(line, ts, te) == "end" &&
+    return lead_byte(line) == 'e' && next_token_view(line, ts, te) == "end" &&
            next_token_view(line, ts, te) == "define";
 }
 
@@ -258,7 +250,7 @@ bool is_define_text(const std::string& line)
 {
     unsigned ts = 0;
     unsigned te = 0;
-    if (!first_byte_is(line, 'd') || next_token_view(line, ts, te) != "define")
+    if (lead_byte(line) != 'd' || next_token_view(line, ts, te) != "define")
         return false;
     const std::string_view kind = next_token_view(line, ts, te);
     return kind == "text" || kind == "synonyms";
@@ -377,7 +369,7 @@ namespace {
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
                 const SharedText& parent, std::size_t mark, bool top,
                 const reserved_words& property_words, const reserved_words& action_words,
-                const LineNumbers* numbers)
+                const LineNumbers* numbers, std::vector<std::string>& normalised)
 {
     KETH_ASSERT(mark < classes.marks.size() && classes.marks[mark].define != BlockMark::end);
     const unsigned index = classes.marks[mark].line;
@@ -413,8 +405,8 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
     // the lines go in; only the block's own line list grows meanwhile, a source line's
     // lines all at once.
     // A library's lines in the game block go behind the game's own, wherever they stood.
+    // normalised is the caller's, so that its room serves every block of a kind.
     std::vector<std::string> library_lines;
-    std::vector<std::string> normalised;
     const auto add_body_line = [&](std::size_t i) {
         std::string& line = lines[i];
         const std::string_view rest = library_line_rest(kind, line);
