@@ -29,7 +29,7 @@ constexpr ConditionOperator condition_operators[] = {
 
 // The first occurrence of op outside nested parentheses, so that "$f(a; b)$" or "( %a% )"
 // stay whole on their side of the comparison.
-std::size_t find_outside_parens(const std::string& text, std::string_view op)
+std::size_t find_outside_parens(std::string_view text, std::string_view op)
 {
     int depth = 0;
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
@@ -45,16 +45,16 @@ std::size_t find_outside_parens(const std::string& text, std::string_view op)
 
 // The is-form parameter for the inside of "( ... )", or "" when it compares nothing. The
 // inside of a group that never balanced has no nesting to respect.
-std::string condition_param(const std::string& inner, bool balanced)
+std::string condition_param(std::string_view inner, bool balanced)
 {
     for (const ConditionOperator& c : condition_operators) {
         const std::string_view op = c.op;
         const std::size_t pos = balanced ? find_outside_parens(inner, op) : inner.find(op);
         if (pos == std::string::npos)
             continue;
-        const std::string left = trim(inner.substr(0, pos));
-        const std::string right = trim(inner.substr(pos + op.size()));
-        return "<" + left + ";" + c.replacement + right + ">";
+        const std::string_view left = trimmed(inner.substr(0, pos));
+        const std::string_view right = trimmed(inner.substr(pos + op.size()));
+        return joined({"<", left, ";", c.replacement, right, ">"});
     }
     return "";
 }
@@ -425,11 +425,13 @@ std::string rewrite_conditions(const std::string& line)
     unsigned ts = 0;
     unsigned te = 0;
     // Each rewrite removes one "(" from the line (or shortens it), so the walk ends.
-    for (std::string tok = next_token(s, ts, te); !tok.empty(); tok = next_token(s, ts, te)) {
+    // The tokens are views into s, which changes only once they are no longer read.
+    for (std::string_view tok = next_token_view(s, ts, te); !tok.empty();
+         tok = next_token_view(s, ts, te)) {
         if (!precedes_condition(tok))
             continue;
         const unsigned after_keyword = te;
-        std::string group = next_token(s, ts, te, true);
+        std::string_view group = next_token_view(s, ts, te, true);
         if (group.empty() || group.front() != '(') {
             // That word may lead a condition itself ("if not (...)").
             te = after_keyword;
@@ -442,7 +444,7 @@ std::string rewrite_conditions(const std::string& line)
         const std::size_t end = ts >= rewritten ? ends.end_of(ts) : std::string::npos;
         if (end != std::string::npos) {
             te = static_cast<unsigned>(end);
-            group = s.substr(ts, te - ts);
+            group = std::string_view(s).substr(ts, te - ts);
         }
         if (group.back() != ')')
             continue;
