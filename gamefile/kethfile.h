@@ -42,6 +42,9 @@ bool has(const Map& map, const Key& key)
 // it counts the lines of the decoded text.
 using LineNumbers = std::vector<unsigned>;
 
+// The loader's list of the lines that open and close blocks.
+struct LineClasses;
+
 // " (line N)" for lines[index], to end a loading error or a diagnostic about that line;
 // empty when its place is not known.
 std::string line_suffix(const LineNumbers* numbers, std::size_t index);
@@ -116,6 +119,10 @@ public:
     // numbers, when given, place the lines in the file for the loading errors.
     explicit KethFile(std::vector<std::string> lines, bool quest_rules = false,
                       const LineNumbers* numbers = nullptr);
+    // The same from lines whose blocks' define and end lines are already found, as the
+    // preprocessor finds them while it writes the lines.
+    KethFile(std::vector<std::string> lines, const LineClasses& classes, bool quest_rules,
+             const LineNumbers* numbers);
 
     unsigned block_count(const std::string& kind) const;
     // Requires index < block_count(kind): callers check first.
@@ -147,6 +154,9 @@ public:
     void reserve_index(std::size_t count);
 
 private:
+    void build(std::vector<std::string>& lines, const LineClasses& classes,
+               const LineNumbers* numbers);
+
     // The name index: an open hash table of kind and name to the first such block, each
     // slot holding a block's position and its key's hash; the names stay in the blocks. A
     // miss is trusted only while every block is indexed.

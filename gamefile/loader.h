@@ -16,6 +16,32 @@ inline constexpr std::array<const char*, 11> block_types = {
     "game", "type", "room", "variable", "object", "procedure",
     "function", "selection", "synonyms", "text", "timer"};
 
+// The lines that open and close blocks, found once for all the passes by kind, so that the
+// passes step from one to the next without visiting the lines between them. The kind and
+// name of a define line sit in a list of their own.
+struct BlockMark {
+    static constexpr unsigned end = static_cast<unsigned>(-1);
+    unsigned line = 0;
+    unsigned define = end;  // the index of its DefineLine, or end for an "end define"
+};
+
+struct DefineLine {
+    std::string kind;  // the second token of a define line
+    std::string name;  // its third token, in parameter form
+};
+
+struct LineClasses {
+    std::vector<BlockMark> marks;
+    std::vector<DefineLine> defines;
+};
+
+// Adds a mark for text, the line at index line of the loaded lines, when it opens or closes
+// a block; the lines are given in order, each once it is final. A define line's mark waits
+// for read_defines to give it its DefineLine.
+void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned line);
+// The kind and name of every marked define line, once all the lines are marked.
+void read_defines(LineClasses& classes, std::vector<std::string>& lines);
+
 // The one-byte keywords of compiled games; empty entries decode to "".
 extern const std::array<const char*, 256> compiled_tokens;
 // The bytes Quest 4 added, for games of asl-version 390 and up; empty elsewhere.

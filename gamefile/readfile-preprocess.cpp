@@ -37,7 +37,7 @@ std::size_t find_outside_parens(std::string_view text, std::string_view op)
             ++depth;
         else if (text[pos] == ')' && depth > 0)
             --depth;
-        else if (depth == 0 && text.compare(pos, op.size(), op) == 0)
+        else if (depth == 0 && text[pos] == op[0] && text.compare(pos, op.size(), op) == 0)
             return pos;
     }
     return std::string::npos;
@@ -257,9 +257,19 @@ bool starts_with_else_word(const std::string& line)
 // blocks. The lines are moved into out.
 class JoinAndTrim {
 public:
-    JoinAndTrim(std::vector<std::string>& out, LineNumbers* numbers)
-        : out_(out), numbers_(numbers)
+    JoinAndTrim(std::vector<std::string>& out, LineNumbers* numbers,
+                std::vector<BlockMark>* marks)
+        : out_(out), numbers_(numbers), marks_(marks), marked_(out.size())
     {
+    }
+
+    // Marks the last line kept, which no later line can change any more.
+    void finish()
+    {
+        if (marks_ && marked_ < out_.size()) {
+            mark_line(*marks_, out_.back(), static_cast<unsigned>(out_.size() - 1));
+            marked_ = out_.size();
+        }
     }
 
     void take(std::string&& line, unsigned number)
@@ -282,6 +292,8 @@ public:
             if (line.empty())
                 return;
         }
+        // An "else" line may still join the line before this one, which is final now.
+        finish();
         out_.push_back(std::move(line));
         if (numbers_)
             numbers_->push_back(number);
@@ -290,6 +302,8 @@ public:
 private:
     std::vector<std::string>& out_;
     LineNumbers* numbers_;
+    std::vector<BlockMark>* marks_;
+    std::size_t marked_;  // out_'s lines before this one are marked
     bool in_text_ = false;
 };
 
@@ -473,7 +487,8 @@ std::string rewrite_conditions(const std::string& line)
 }
 
 bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
-                LineNumbers* numbers, const LineNumbers* places, const LoadStageEnd& stage_end)
+                LineNumbers* numbers, const LineNumbers* places, const LoadStageEnd& stage_end,
+                std::vector<BlockMark>* marks)
 {
     const auto ended = [&](std::string_view stage) {
         if (stage_end)
@@ -488,8 +503,9 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
     out.reserve(first + lines.size() + lines.size() / 4);
     if (numbers)
         numbers->reserve(numbers->size() + lines.size() + lines.size() / 4);
-    JoinAndTrim kept(out, numbers);
+    JoinAndTrim kept(out, numbers, marks);
     extract_all_braces(lines, numbers != nullptr, places, kept);
+    kept.finish();
     // Only the emptied places are left of the work list.
     std::vector<std::string>().swap(lines);
     if (out.capacity() - out.size() > (out.size() - first) / 4)

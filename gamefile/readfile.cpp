@@ -22,25 +22,6 @@ namespace {
 
 constexpr const char compiled_header[] = "QCGF002";
 
-// The lines that open and close blocks, found once for all the passes by kind, so that the
-// passes step from one to the next without visiting the lines between them. The kind and
-// name of a define line sit in a list of their own.
-struct BlockMark {
-    static constexpr unsigned end = static_cast<unsigned>(-1);
-    unsigned line = 0;
-    unsigned define = end;  // the index of its DefineLine, or end for an "end define"
-};
-
-struct DefineLine {
-    std::string kind;  // the second token of a define line
-    std::string name;  // its third token, in parameter form
-};
-
-struct LineClasses {
-    std::vector<BlockMark> marks;
-    std::vector<DefineLine> defines;
-};
-
 // What follows the library marker of a game-block line, or a null view for the game's own.
 std::string_view library_line_rest(const std::string& kind, const std::string& line)
 {
@@ -55,33 +36,12 @@ std::string_view library_line_rest(const std::string& kind, const std::string& l
     return te < view.size() ? view.substr(te + 1) : view.substr(view.size());
 }
 
-// Also lets go of the text of every define line no block can read as a line of its own:
-// only a block that leaves nested blocks unopened (an object, say) reads a define line, as
-// a body line, and such a line then follows another define line with no end between.
 LineClasses classify_lines(std::vector<std::string>& lines)
 {
     LineClasses classes;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const char lead = lead_byte(lines[i]);
-        if (lead != 'd' && lead != 'e')
-            continue;
-        unsigned ts = 0;
-        unsigned te = 0;
-        const std::string_view first = next_token_view(lines[i], ts, te);
-        const auto line = static_cast<unsigned>(i);
-        if (first == "define") {
-            const bool in_body =
-                !classes.marks.empty() && classes.marks.back().define != BlockMark::end;
-            classes.marks.push_back({line, static_cast<unsigned>(classes.defines.size())});
-            std::string kind(next_token_view(lines[i], ts, te));
-            std::string name(next_token_view(lines[i], ts, te));
-            classes.defines.push_back({std::move(kind), std::move(name)});
-            if (!in_body)
-                std::string().swap(lines[i]);
-        } else if (first == "end" && next_token_view(lines[i], ts, te) == "define") {
-            classes.marks.push_back({line, BlockMark::end});
-        }
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        mark_line(classes.marks, lines[i], static_cast<unsigned>(i));
+    read_defines(classes, lines);
     return classes;
 }
 
@@ -231,6 +191,46 @@ void at_line(const LineNumbers* numbers, std::size_t index, Step&& step)
 
 }  // namespace
 
+void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned line)
+{
+    const char lead = lead_byte(text);
+    if (lead != 'd' && lead != 'e')
+        return;
+    unsigned ts = 0;
+    unsigned te = 0;
+    const std::string_view first = next_token_view(text, ts, te);
+    if (first == "define")
+        marks.push_back({line, 0});
+    else if (first == "end" && next_token_view(text, ts, te) == "define")
+        marks.push_back({line, BlockMark::end});
+}
+
+// Also lets go of the text of every define line no block can read as a line of its own:
+// only a block that leaves nested blocks unopened (an object, say) reads a define line, as
+// a body line, and such a line then follows another define line with no end between.
+void read_defines(LineClasses& classes, std::vector<std::string>& lines)
+{
+    std::vector<BlockMark>& marks = classes.marks;
+    classes.defines.reserve(static_cast<std::size_t>(
+        std::count_if(marks.begin(), marks.end(),
+                      [](const BlockMark& mark) { return mark.define != BlockMark::end; })));
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        if (marks[k].define == BlockMark::end)
+            continue;
+        const bool in_body = k > 0 && marks[k - 1].define != BlockMark::end;
+        marks[k].define = static_cast<unsigned>(classes.defines.size());
+        std::string& text = lines[marks[k].line];
+        unsigned ts = 0;
+        unsigned te = 0;
+        next_token_view(text, ts, te);
+        std::string kind(next_token_view(text, ts, te));
+        std::string name(next_token_view(text, ts, te));
+        classes.defines.push_back({std::move(kind), std::move(name)});
+        if (!in_body)
+            std::string().swap(text);
+    }
+}
+
 bool is_define(const std::string& line)
 {
     unsigned ts = 0;
@@ -296,10 +296,12 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
         merged.lines = std::move(raw);
     ended("includes");
     // With libraries merged in, the lines carry their places in the game file with them.
+    LineClasses classes;
     preprocess(merged.lines, lines, &numbers, merged.places.empty() ? nullptr : &merged.places,
-               stage_end);
+               stage_end, &classes.marks);
     LineNumbers().swap(merged.places);
-    KethFile file(std::move(lines), quest_rules, &numbers);
+    read_defines(classes, lines);
+    KethFile file(std::move(lines), classes, quest_rules, &numbers);
     ended("blocks");
     file.missing_libraries = std::move(merged.missing);
     trace("File load was ", "success", "\n");
@@ -336,7 +338,19 @@ std::vector<std::string> split_lines(const std::string& text)
 KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineNumbers* numbers)
     : obj_types(0, NameHash{quest_rules}, NameEqual{quest_rules}), quest_rules(quest_rules)
 {
-    const LineClasses classes = classify_lines(lines);
+    build(lines, classify_lines(lines), numbers);
+}
+
+KethFile::KethFile(std::vector<std::string> lines, const LineClasses& classes, bool quest_rules,
+                   const LineNumbers* numbers)
+    : obj_types(0, NameHash{quest_rules}, NameEqual{quest_rules}), quest_rules(quest_rules)
+{
+    build(lines, classes, numbers);
+}
+
+void KethFile::build(std::vector<std::string>& lines, const LineClasses& classes,
+                     const LineNumbers* numbers)
+{
     // Read first: the blocks take their lines away as they are built.
     abbreviations = read_abbreviations(lines, classes);
     // No block without a define line: the list of blocks is never moved while it fills, and
