@@ -1,4 +1,5 @@
 // loader-blocks-test.cpp: cutting loaded lines into blocks, nesting, default types, load errors.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,4 +141,31 @@ TEST(LoaderBlocks, StrayEndDefineHidesWhatFollows)
     // The walk counts depth without a floor, so blocks after a stray end line are nested.
     KethFile file = load_text("end define\ndefine room <r>\nend define\n");
     EXPECT_EQ(file.block_count("room"), 0u);
+}
+
+TEST(LoaderBlocks, MarksFoundWhilePreprocessingAreTheBlocksOwn)
+{
+    // Loading marks the block lines while the preprocessor keeps them; the file built from
+    // the same lines marked afterwards must be the same file.
+    const char* const texts[] = {
+        "define game <g>\nstart <r>\ndefine variable <v>\ntype numeric\nvalue <1>\nend define\n"
+        "end define\ndefine room <r>\ndescription {\nif (a = b) then {\nmsg <x>\n} else {\n"
+        "msg <y>\n}\n}\ndefine object <o>\nalias <O>\nend define\nend define\n",
+        // A define line inside an object is one of its body lines.
+        "define object <o>\ndefine room <inner>\nend define\nend define\n",
+        // An "else" joins the define line before it, and its parameter runs on into it.
+        "define object <o\nelse x>\nalias <a>\nend define\n",
+        "define text <t>\n  define room <x>\nend define\ndefine options\nabbreviations off\n"
+        "end define\n",
+        "x {\ndefine room <r>\n}\nend define\n",
+    };
+    for (const char* text : texts) {
+        const KethFile loaded = load_text(text);
+        const KethFile built(preprocessed(text));
+        std::ostringstream a;
+        std::ostringstream b;
+        a << loaded << loaded.abbreviations;
+        b << built << built.abbreviations;
+        EXPECT_EQ(a.str(), b.str()) << text;
+    }
 }
