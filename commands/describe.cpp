@@ -1,5 +1,7 @@
 // describe.cpp: the room variables and the description of the current room.
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,20 +101,17 @@ void keth_implementation::set_doorway_vars()
 
 namespace {
 
-// The objects the room's lists show: record names and the two forms of each entry.
-struct RoomObjects {
-    std::vector<std::string> names;
-    std::vector<std::string> plain;
-    std::vector<std::string> formatted;
-};
-
-// The objects of the room that are listed, in record order, as the two lists show them.
-RoomObjects room_objects(keth_implementation& engine)
+// The objects of the room that are listed, in record order, as the two lists show them,
+// with the name keys of all the room's objects.
+RoomObjects list_room_objects(keth_implementation& engine, std::vector<std::string>& keys)
 {
     RoomObjects listed;
     for (const ObjectRecord& obj : std::as_const(engine.state.objs)) {
-        if (obj.parent != engine.state.location || engine.has_obj_property(obj.name, "hidden")
-            || engine.has_obj_property(obj.name, "invisible"))
+        if (obj.parent != engine.state.location)
+            continue;
+        keys.push_back(name_key(obj.name));
+        if (engine.has_obj_property(obj.name, "hidden") ||
+            engine.has_obj_property(obj.name, "invisible"))
             continue;
         std::string name;
         if (!engine.get_obj_property(obj.name, "alias", name))
@@ -132,6 +131,23 @@ RoomObjects room_objects(keth_implementation& engine)
         listed.formatted.push_back(shown);
     }
     return listed;
+}
+
+// The room's listed objects: those worked out last while they still hold. A trace shows
+// every lookup, so there they are worked out afresh.
+std::shared_ptr<const RoomObjects> room_objects(keth_implementation& engine)
+{
+    if (!tracing() && engine.room_listing_holds())
+        return engine.room_listing.listed;
+    RoomListing listing;
+    listing.listed = std::make_shared<const RoomObjects>(list_room_objects(engine, listing.keys));
+    std::sort(listing.keys.begin(), listing.keys.end());
+    listing.location = engine.state.location;
+    listing.any_case = engine.settings.quest_rules;
+    listing.objs_changes = engine.state.objs.changes();
+    listing.props_changes = engine.state.props.changes();
+    engine.room_listing = std::move(listing);
+    return engine.room_listing.listed;
 }
 
 // Inside a loop, the lists' entries are kept so that the loop's moves out of
@@ -175,12 +191,27 @@ void start_room_list_tally(keth_implementation& engine, const RoomObjects& liste
 void keth_implementation::set_object_vars()
 {
     room_list.due = false;
-    const RoomObjects listed = room_objects(*this);
+    const std::shared_ptr<const RoomObjects> objects = room_objects(*this);
+    const RoomObjects& listed = *objects;
     const std::string plain = join_list(listed.plain, " and ");
     const std::string formatted = join_list(listed.formatted, " and ");
     set_svar("quest.objects", plain);
     set_svar("quest.formatobjects", formatted);
     start_room_list_tally(*this, listed, plain, formatted);
+}
+
+bool keth_implementation::room_listing_holds() const
+{
+    return room_listing.listed && room_listing.objs_changes == state.objs.changes() &&
+           room_listing.props_changes == state.props.changes() &&
+           room_listing.any_case == settings.quest_rules &&
+           room_listing.location == state.location.str();
+}
+
+void keth_implementation::keep_room_listing()
+{
+    room_listing.objs_changes = state.objs.changes();
+    room_listing.props_changes = state.props.changes();
 }
 
 // A move of one object record, within a loop, that leaves the room's lists to
@@ -213,7 +244,8 @@ void keth_implementation::settle_room_list()
     if (!room_list.due)
         return;
     room_list.due = false;
-    const RoomObjects listed = room_objects(*this);
+    const std::shared_ptr<const RoomObjects> objects = room_objects(*this);
+    const RoomObjects& listed = *objects;
     SVarRecord* plain = find_record(state.svars, "quest.objects", settings.quest_rules);
     SVarRecord* formatted = find_record(state.svars, "quest.formatobjects", settings.quest_rules);
     if (plain)

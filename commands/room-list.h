@@ -1,9 +1,42 @@
-// room-list.h: the tally behind a room's object list while a loop over objects moves them out.
+// room-list.h: the room's object lists as last worked out, and the tally behind them while a
+// loop over objects moves them out.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+// The objects of the room that are listed, in record order: record names and the two forms of
+// each entry.
+struct RoomObjects {
+    std::vector<std::string> names;
+    std::vector<std::string> plain;
+    std::vector<std::string> formatted;
+};
+
+// The room's objects as last worked out, with what they were worked out from: every move
+// tells the lists again, and asking each object of the room for five properties each time
+// cost most of a turn. They still hold while the object and property records are as they
+// were, or changed only where the lists do not look (see keth_implementation::keep_room_list).
+struct RoomListing {
+    std::shared_ptr<const RoomObjects> listed;  // null when there is none to keep
+    std::string location;
+    bool any_case = false;
+    std::uint64_t objs_changes = 0;
+    std::uint64_t props_changes = 0;
+    // The name keys of every object in the room, listed or not, sorted: the properties read
+    // are theirs.
+    std::vector<std::string> keys;
+
+    bool names_key(const std::string& key) const
+    {
+        return std::binary_search(keys.begin(), keys.end(), key);
+    }
+};
 
 // "a", "a and b", "a, b and c": the length of the joined list of count items whose own
 // lengths sum to items.

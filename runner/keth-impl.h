@@ -316,6 +316,12 @@ public:
     // commands/describe.cpp
     void set_room_vars();
     void set_object_vars();
+    // The room's objects as the lists last showed them, kept for as long as they hold.
+    RoomListing room_listing;
+    bool room_listing_holds() const;
+    // After a change, made while the listing held, that cannot change it: an object moved
+    // between two other places, a property of an object not in the room.
+    void keep_room_listing();
     // Loops (for, for each, repeat) running now; while one runs, moves out of the room are
     // tallied in room_list and the lists told once, when next read (no game state: the lists
     // written are the state's).

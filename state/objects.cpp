@@ -239,10 +239,13 @@ bool keth_implementation::has_obj_action(const std::string& obj, const std::stri
 
 void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
 {
+    const bool keeps_listing = room_listing_holds() && !room_listing.names_key(name_key(obj));
     if (!append_record(state, obj, "properties " + text, settings.quest_rules)) {
         report(gi, "No room left for game data, ignoring ", obj, ": properties ", text);
         return;
     }
+    if (keeps_listing)
+        keep_room_listing();
     if (is_visibility_text(text)) {
         gi->update_sidebars();
         set_object_vars();
@@ -251,8 +254,11 @@ void keth_implementation::set_obj_property(const std::string& obj, const std::st
 
 void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
 {
+    const bool keeps_listing = room_listing_holds() && !room_listing.names_key(name_key(obj));
     if (!append_record(state, obj, "action " + text, settings.quest_rules))
         report(gi, "No room left for game data, ignoring ", obj, ": action ", text);
+    else if (keeps_listing)
+        keep_room_listing();
 }
 
 std::string keth_implementation::get_obj_parent(const std::string& obj)
@@ -281,9 +287,12 @@ void keth_implementation::move(const std::string& obj, const std::string& dest)
         return;
     }
     SharedText parent = parent_text(state.objs, at, file_name(dest));
+    const bool keeps_listing = room_listing_holds();
     ObjectRecord* record = &state.objs[at];
     const bool was_in_room = record->parent == state.location;
     record->parent = std::move(parent);
+    if (keeps_listing && !was_in_room && record->parent != state.location)
+        keep_room_listing();
     gi->update_sidebars();
     if (!defer_room_list(*record, was_in_room))
         set_object_vars();

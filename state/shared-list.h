@@ -137,6 +137,7 @@ public:
             height_ = other.height_;
             size_ = other.size_;
             next_serial_ = other.next_serial_;
+            ++changes_;
             forget_reading();
             index_.reset();
         }
@@ -152,8 +153,10 @@ public:
             next_serial_ = other.next_serial_;
             erasures_ = other.erasures_;
             index_ = std::move(other.index_);
+            ++changes_;
             forget_reading();
             other.root_.reset();
+            ++other.changes_;
             other.forget_reading();
         }
         return *this;
@@ -169,6 +172,11 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
+    // Grows with every change to the list, an assignment or a write through a non-const
+    // access included, and never comes back to an earlier value: what a caller worked out
+    // from the list still holds while the count is the one it read.
+    std::uint64_t changes() const { return changes_; }
+
     const T& operator[](std::size_t i) const
     {
         const Node& leaf = leaf_at(i);
@@ -177,6 +185,7 @@ public:
 
     T& operator[](std::size_t i)
     {
+        ++changes_;
         forget_reading();
         Node* node = &own(root_);
         for (std::size_t h = height_; h > 0; --h)
@@ -202,6 +211,7 @@ public:
 
     void push_back(T value)
     {
+        ++changes_;
         forget_reading();
         const std::uint64_t serial = next_serial_++;
         if (!root_) {
@@ -234,6 +244,7 @@ public:
         height_ = 0;
         size_ = 0;
         ++erasures_;
+        ++changes_;
         forget_reading();
         index_.reset();
     }
@@ -254,6 +265,7 @@ public:
             clear();
             return {this, 0};
         }
+        ++changes_;
         forget_reading();
         erase_in(root_, height_, from, to - from);
         size_ -= to - from;
@@ -574,6 +586,7 @@ private:
     std::size_t size_ = 0;
     std::uint64_t next_serial_ = 0;
     std::uint64_t erasures_ = 0;  // changes that moved records to other positions
+    std::uint64_t changes_ = 0;
     mutable const Node* read_leaf_ = nullptr;
     mutable std::size_t read_start_ = 0;
     mutable std::unique_ptr<Index> index_;

@@ -1,6 +1,7 @@
 // describe-test.cpp: the room variables and the room description, default and game-supplied.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/engine-fixture.h"
@@ -195,4 +196,51 @@ TEST_F(Describe, RoomScriptChangesWhatIsDescribed)
     gi.clear();
     engine->goto_room("hall");
     EXPECT_EQ(gi.printed(), "You enter hall.\nYou are in hall\nThere is cup here.\n");
+}
+
+// A move tells the lists again from what the objects say now, and the lists worked out last
+// are kept only while nothing they were told from has changed: the changes below, each made
+// before a move elsewhere, must show.
+TEST_F(Describe, ObjectListsFollowChangesMadeBetweenMoves)
+{
+    struct Case {
+        const char* name;
+        bool quest_rules;
+        const char* script;
+        const char* objects;
+    };
+    const Case cases[] = {
+        {"alias of an object in the room", false,
+         "property <lamp; alias=oil lamp>\nmove <cup; hall>", "oil lamp, a wooden box and rope (coiled)"},
+        {"other case of the name, Quest's rules", true,
+         "property <LAMP; alias=oil lamp>\nmove <cup; hall>", "oil lamp, a wooden box and rope (coiled)"},
+        {"other case of the name, Keth's rules", false,
+         "property <LAMP; alias=oil lamp>\nmove <cup; hall>", "lamp, a wooden box and rope (coiled)"},
+        {"alias of an object elsewhere, then moved in", false,
+         "property <coin; alias=gold coin>\nmove <cup; hall>\nmove <coin; room>",
+         "lamp, a wooden box, rope (coiled) and gold coin"},
+        {"moved elsewhere, then out of the room", false,
+         "move <cup; hall>\nmove <box; hall>", "lamp and rope (coiled)"},
+        {"moved in from elsewhere", false, "move <cup; room>",
+         "lamp, a wooden box, rope (coiled) and cup"},
+        {"an action of an object in the room", false,
+         "action <rope; take> msg <No.>\nproperty <rope; suffix=(cut)>\nmove <cup; hall>",
+         "lamp, a wooden box and rope (cut)"},
+        {"a clone made elsewhere and moved in", false,
+         "clone <lamp; lamp2; hall>\nmove <cup; hall>\nmove <lamp2; room>",
+         "lamp, a wooden box, rope (coiled) and lamp"},
+    };
+    for (const Case& c : cases) {
+        EngineFixture f;
+        f.quest_rules = c.quest_rules;
+        f.start_game(fixture_game("", rooms_blocks));
+        // Told once, so that there are lists to keep.
+        f.engine->run_script("move <jug; hall>");
+        ASSERT_EQ(f.engine->get_svar("quest.objects"), "lamp, a wooden box and rope (coiled)")
+            << c.name;
+        std::istringstream lines(c.script);
+        for (std::string line; std::getline(lines, line);)
+            f.engine->run_script(line);
+        EXPECT_EQ(f.engine->get_svar("quest.objects"), c.objects) << c.name;
+    }
 }

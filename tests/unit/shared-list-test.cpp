@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <set>
 #include <string>
@@ -162,4 +163,47 @@ TEST(SharedList, NamesThatCompareEqualShareAnIndexKey)
     }
     EXPECT_NE(name_key("lamp"), name_key("lamps"));
     EXPECT_NE(name_key("\xD7"), name_key("\xF7"));
+}
+
+// The change count lets a caller keep what it worked out from a list: it must grow with every
+// way of changing the list, assignment from a list with a smaller count included, and stay
+// put through reading and lookups.
+TEST(SharedList, ChangeCountGrowsWithEveryChangeAndOnlyThen)
+{
+    Objects list;
+    Objects other;
+    other.push_back({"coin", std::string("room")});
+    std::uint64_t last = list.changes();
+    const auto grew = [&](const char* what) {
+        EXPECT_GT(list.changes(), last) << what;
+        last = list.changes();
+    };
+    const auto stayed = [&](const char* what) { EXPECT_EQ(list.changes(), last) << what; };
+
+    for (int i = 0; i < 40; ++i)
+        list.push_back({"lamp" + std::to_string(i), std::string("room")});
+    grew("push_back");
+    const Objects& reading = list;
+    EXPECT_EQ(reading[17].name, "lamp17");
+    EXPECT_NE(find_record(reading, "lamp3", false), nullptr);
+    EXPECT_NE(record_positions(reading, "lamp30"), nullptr);
+    stayed("reading and lookups");
+    list[5].parent = "hall";
+    grew("write in place");
+    list.erase(reading.begin() + 2, reading.begin() + 20);
+    grew("erase");
+    EXPECT_NE(record_positions(reading, "lamp30"), nullptr);
+    stayed("lookup after an erasure");
+    Objects copy = list;
+    stayed("copied from");
+    list = other;
+    grew("assigned a list with fewer changes");
+    const std::uint64_t before_move = other.changes();
+    list = std::move(other);
+    grew("moved into");
+    EXPECT_GT(other.changes(), before_move);
+    list.clear();
+    grew("clear");
+    list = copy;
+    grew("assigned back its own earlier records");
 }
