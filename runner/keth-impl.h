@@ -124,6 +124,17 @@ public:
     // script/statements.cpp
     void run_script(const std::string& line);
     void run_script(const std::string& line, std::string& return_value);
+    // The statement of a line as run_script finds it, read once for a loop's body.
+    struct line_statement {
+        // Null for an empty line and for braces.
+        void (keth_implementation::*handler)(const std::string&, unsigned, std::string&) =
+            nullptr;
+        unsigned keyword_end = 0;
+        bool braced = false;
+    };
+    line_statement find_line_statement(const std::string& line);
+    // run_script(body) with the body's statement already found.
+    void run_loop_body(const std::string& body, const line_statement& statement);
     // What run_script checks on entering a level, script_depth already counting it: false
     // when the script is abandoned there (too deep, or the statement budget spent).
     bool enter_script_level(std::string_view line);

@@ -289,8 +289,9 @@ void keth_implementation::statement_repeat(const std::string& line, unsigned pos
     trace("repeat ", word, ": condition '", condition, "', body '", body, "'\n");
     // Unbounded, as the language has it; the statement budget of the call ends an endless one.
     const room_list_scope scope(*this);
+    const line_statement statement = find_line_statement(body);
     while (statement_budget != 0 && eval_conds(condition) != until)
-        run_script(body);
+        run_loop_body(body, statement);
     trace("repeat ", word, ": done\n");
 }
 
@@ -312,15 +313,17 @@ namespace {
             return report(engine.gi, "Unrecognized script ", line);
         place = trim(engine.eval_param(where));
     }
-    std::string body = line_from(line, pos);
+    const std::string body = line_from(line, pos);
     const room_list_scope scope(engine);
+    const auto statement = engine.find_line_statement(body);
+    const std::string variable = "quest.thing";
     const auto& objs = std::as_const(engine.state.objs);
     for (std::size_t i = 0; i < objs.size() && engine.statement_budget != 0; ++i) {
         if (!everywhere && objs[i].parent != place)
             continue;
         std::string name = objs[i].name;
-        engine.set_svar("quest.thing", name);
-        engine.run_script(body);
+        engine.set_svar(variable, name);
+        engine.run_loop_body(body, statement);
     }
 }
 
@@ -339,6 +342,7 @@ namespace {
         return report(engine.gi, "Unrecognized script ", line);
     }
     const std::string body = line_from(line, pos);
+    const auto statement = engine.find_line_statement(body);
     for (const std::string& room : places) {
         const std::vector<std::string> things = rooms ? std::vector<std::string>{room}
                                                       : engine.exit_objects(room);
@@ -346,7 +350,7 @@ namespace {
             if (engine.statement_budget == 0)
                 return;
             engine.set_svar("quest.thing", thing);
-            engine.run_script(body);
+            engine.run_loop_body(body, statement);
         }
     }
 }
@@ -371,8 +375,9 @@ void for_count(keth_implementation& engine, const std::string& line, const std::
             return i < end;
         return step < 0 ? i >= end : i <= end;
     };
+    const auto statement = engine.find_line_statement(body);
     while (engine.statement_budget != 0 && more(engine.get_ivar(name))) {
-        engine.run_script(body);
+        engine.run_loop_body(body, statement);
         engine.set_ivar(name, clamp_int(static_cast<std::int64_t>(engine.get_ivar(name)) + step));
     }
 }

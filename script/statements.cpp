@@ -134,6 +134,19 @@ statement_handler find_statement(std::string_view keyword)
     engine.run_script(inner);
 }
 
+void run_statement(keth_implementation& engine, const std::string& line,
+                   const K::line_statement& statement, std::string& return_value)
+{
+    if (statement.braced)
+        return statement_braces(engine, line);
+    if (!statement.handler)
+        return;
+    if (engine.room_list.valid && statement.handler != &K::statement_give &&
+        statement.handler != &K::statement_lose && statement.handler != &K::statement_move)
+        engine.end_room_list_tally();
+    (engine.*statement.handler)(line, statement.keyword_end, return_value);
+}
+
 }  // namespace
 
 semicolon_split split_semicolon(const std::string& value)
@@ -168,18 +181,29 @@ void keth_implementation::run_script(const std::string& line, std::string& retur
     depth_guard guard(script_depth);
     if (!enter_script_level(line))
         return;
+    run_statement(*this, line, find_line_statement(line), return_value);
+}
+
+keth_implementation::line_statement keth_implementation::find_line_statement(
+    const std::string& line)
+{
     unsigned tok_start = 0;
     unsigned tok_end = 0;
-    std::string keyword = first_token(line, tok_start, tok_end);
+    const std::string_view keyword = next_token_view(line, tok_start, tok_end);
     if (keyword.empty())
-        return;
+        return {};
     if (keyword[0] == '{')
-        return statement_braces(*this, line);
-    const statement_handler handler = find_statement(keyword);
-    if (room_list.valid && handler != &K::statement_give && handler != &K::statement_lose &&
-        handler != &K::statement_move)
-        end_room_list_tally();
-    (this->*handler)(line, tok_end, return_value);
+        return {nullptr, tok_end, true};
+    return {find_statement(keyword), tok_end, false};
+}
+
+void keth_implementation::run_loop_body(const std::string& body, const line_statement& statement)
+{
+    depth_guard guard(script_depth);
+    if (!enter_script_level(body))
+        return;
+    std::string scratch;
+    run_statement(*this, body, statement, scratch);
 }
 
 void keth_implementation::statement_unrecognized(const std::string& line, unsigned,
