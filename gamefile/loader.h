@@ -28,6 +28,7 @@ struct BlockMark {
 struct DefineLine {
     std::string kind;  // the second token of a define line
     std::string name;  // its third token, in parameter form
+    std::size_t kind_index = 0;  // of kind in block_types; block_types.size() for others
 };
 
 struct LineClasses {
@@ -41,6 +42,16 @@ struct LineClasses {
 void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned line);
 // The kind and name of every marked define line, once all the lines are marked.
 void read_defines(LineClasses& classes, std::vector<std::string>& lines);
+
+// Where kind stands in block_types; block_types.size() for a kind no block is built of.
+inline std::size_t block_type_index(std::string_view kind)
+{
+    for (std::size_t i = 0; i < block_types.size(); ++i) {
+        if (kind == block_types[i])
+            return i;
+    }
+    return block_types.size();
+}
 
 // The one-byte keywords of compiled games; empty entries decode to "".
 extern const std::array<const char*, 256> compiled_tokens;
@@ -56,6 +67,19 @@ inline char lead_byte(std::string_view line)
             return b;
     }
     return 0;
+}
+
+// The run of bytes up to white space that starts at pos or after the white space there;
+// pos moves past it. For a word that does not start with "<" it is the scanner's token,
+// so comparing it with a keyword tells what next_token_view would, with less work.
+inline std::string_view next_word(std::string_view line, std::size_t& pos)
+{
+    while (pos < line.size() && is_white(line[pos]))
+        ++pos;
+    const std::size_t start = pos;
+    while (pos < line.size() && !is_white(line[pos]))
+        ++pos;
+    return line.substr(start, pos - start);
 }
 
 bool is_define(const std::string& line);

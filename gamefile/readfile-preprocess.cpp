@@ -503,6 +503,9 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
     out.reserve(first + lines.size() + lines.size() / 4);
     if (numbers)
         numbers->reserve(numbers->size() + lines.size() + lines.size() / 4);
+    // Blocks open and close on a fraction of the lines; the marks should seldom have to grow.
+    if (marks)
+        marks->reserve(marks->size() + lines.size() / 2);
     JoinAndTrim kept(out, numbers, marks);
     extract_all_braces(lines, numbers != nullptr, places, kept);
     kept.finish();

@@ -61,14 +61,14 @@ struct PlannedBlock {
 // the blocks at the outer level, a room's objects and the game's variables.
 std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const LineClasses& classes)
 {
-    const auto kind_index = [](const std::string& kind) {
-        for (std::size_t i = 0; i < block_types.size(); ++i) {
-            if (kind == block_types[i])
-                return i;
-        }
-        return block_types.size();
-    };
     std::array<std::vector<PlannedBlock>, block_types.size()> plan;
+    // Sized by the define lines of each kind, which bound the blocks planned: a list grown
+    // a block at a time would copy itself again and again in a large game.
+    std::array<std::size_t, block_types.size() + 1> defined{};
+    for (const DefineLine& d : classes.defines)
+        ++defined[d.kind_index];
+    for (std::size_t i = 0; i < plan.size(); ++i)
+        plan[i].reserve(defined[i]);
     int depth = 0;
     const DefineLine* outer = nullptr;
     SharedText outer_room;
@@ -83,13 +83,13 @@ std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const Line
         if (depth == 1) {
             outer = &d;
             outer_room = d.kind == "room" ? SharedText(d.name) : SharedText();
-            if (const std::size_t i = kind_index(d.kind); i < plan.size())
-                plan[i].push_back({k, {}});
+            if (d.kind_index < plan.size())
+                plan[d.kind_index].push_back({k, {}});
         } else if (depth == 2 && outer) {
             if (d.kind == "object" && outer->kind == "room")
-                plan[kind_index(d.kind)].push_back({k, outer_room});
+                plan[d.kind_index].push_back({k, outer_room});
             else if (d.kind == "variable" && outer->kind == "game")
-                plan[kind_index(d.kind)].push_back({k, {}});
+                plan[d.kind_index].push_back({k, {}});
         }
     }
     return plan;
@@ -196,12 +196,11 @@ void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned 
     const char lead = lead_byte(text);
     if (lead != 'd' && lead != 'e')
         return;
-    unsigned ts = 0;
-    unsigned te = 0;
-    const std::string_view first = next_token_view(text, ts, te);
+    std::size_t pos = 0;
+    const std::string_view first = next_word(text, pos);
     if (first == "define")
         marks.push_back({line, 0});
-    else if (first == "end" && next_token_view(text, ts, te) == "define")
+    else if (first == "end" && next_word(text, pos) == "define")
         marks.push_back({line, BlockMark::end});
 }
 
@@ -225,7 +224,8 @@ void read_defines(LineClasses& classes, std::vector<std::string>& lines)
         next_token_view(text, ts, te);
         std::string kind(next_token_view(text, ts, te));
         std::string name(next_token_view(text, ts, te));
-        classes.defines.push_back({std::move(kind), std::move(name)});
+        const std::size_t index = block_type_index(kind);
+        classes.defines.push_back({std::move(kind), std::move(name), index});
         if (!in_body)
             std::string().swap(text);
     }
@@ -233,26 +233,23 @@ void read_defines(LineClasses& classes, std::vector<std::string>& lines)
 
 bool is_define(const std::string& line)
 {
-    unsigned ts = 0;
-    unsigned te = 0;
-    return lead_byte(line) == 'd' && next_token_view(line, ts, te) == "define";
+    std::size_t pos = 0;
+    return lead_byte(line) == 'd' && next_word(line, pos) == "define";
 }
 
 bool is_end_define(const std::string& line)
 {
-    unsigned ts = 0;
-    unsigned te = 0;
-    return lead_byte(line) == 'e' && next_token_view(line, ts, te) == "end" &&
-           next_token_view(line, ts, te) == "define";
+    std::size_t pos = 0;
+    return lead_byte(line) == 'e' && next_word(line, pos) == "end" &&
+           next_word(line, pos) == "define";
 }
 
 bool is_define_text(const std::string& line)
 {
-    unsigned ts = 0;
-    unsigned te = 0;
-    if (lead_byte(line) != 'd' || next_token_view(line, ts, te) != "define")
+    std::size_t pos = 0;
+    if (lead_byte(line) != 'd' || next_word(line, pos) != "define")
         return false;
-    const std::string_view kind = next_token_view(line, ts, te);
+    const std::string_view kind = next_word(line, pos);
     return kind == "text" || kind == "synonyms";
 }
 
