@@ -5,10 +5,12 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -306,7 +308,8 @@ public:
     }
 
     // The positions, oldest first, of the records filed under key and subkey; null when none.
-    // Valid until the list next changes. file_keys(record, file) calls file(key, subkey,
+    // Those filed apart may come with others that share their hash. Valid until the list
+    // next changes. file_keys(record, file) calls file(key, subkey,
     // apart) for each key of the record, subkey "" filing it under key alone; every call must
     // give the same function. A key's subkeys are looked up only among its records, so that
     // the keys asked for often stay few however many subkeys there are; subkeys filed apart
@@ -544,21 +547,20 @@ private:
     };
     struct Index {
         std::unordered_map<std::string, Group> at;
-        std::unordered_map<std::string, Filed> apart;  // by apart_key
+        std::unordered_map<std::uint64_t, Filed> apart;  // by apart_key
         std::uint64_t covered = 0;  // the records with smaller serials are filed
         std::size_t erased = 0;     // records erased since it was built
     };
 
-    // A key holds no NUL unless its name does; such a name at worst shares a subkey filed
-    // apart with another, and every lookup still compares what it finds.
-    static std::string apart_key(const std::string& key, const std::string& subkey)
+    // Subkeys filed apart come one or more to a record (one for each value a property has
+    // had), so they are filed by a hash of key and subkey rather than by their text: an
+    // entry takes less than half the memory and a lookup builds no string. Two that share
+    // a hash share the entry, and every lookup still compares what it finds.
+    static std::uint64_t apart_key(const std::string& key, const std::string& subkey)
     {
-        std::string joined;
-        joined.reserve(key.size() + 1 + subkey.size());
-        joined += key;
-        joined += '\0';
-        joined += subkey;
-        return joined;
+        const std::uint64_t k = std::hash<std::string_view>{}(key);
+        const std::uint64_t s = std::hash<std::string_view>{}(subkey);
+        return k ^ (s + 0x9e3779b97f4a7c15ULL + (k << 6) + (k >> 2));
     }
 
     // The filed positions, worked out again after an erasure; null when none is left.

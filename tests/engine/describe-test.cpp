@@ -211,11 +211,14 @@ TEST_F(Describe, ObjectListsFollowChangesMadeBetweenMoves)
     };
     const Case cases[] = {
         {"alias of an object in the room", false,
-         "property <lamp; alias=oil lamp>\nmove <cup; hall>", "oil lamp, a wooden box and rope (coiled)"},
+         "property <lamp; alias=oil lamp>\nmove <cup; hall>",
+         "oil lamp, a wooden box and rope (coiled)"},
         {"other case of the name, Quest's rules", true,
-         "property <LAMP; alias=oil lamp>\nmove <cup; hall>", "oil lamp, a wooden box and rope (coiled)"},
+         "property <LAMP; alias=oil lamp>\nmove <cup; hall>",
+         "oil lamp, a wooden box and rope (coiled)"},
         {"other case of the name, Keth's rules", false,
-         "property <LAMP; alias=oil lamp>\nmove <cup; hall>", "lamp, a wooden box and rope (coiled)"},
+         "property <LAMP; alias=oil lamp>\nmove <cup; hall>",
+         "lamp, a wooden box and rope (coiled)"},
         {"alias of an object elsewhere, then moved in", false,
          "property <coin; alias=gold coin>\nmove <cup; hall>\nmove <coin; room>",
          "lamp, a wooden box, rope (coiled) and gold coin"},

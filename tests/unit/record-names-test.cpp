@@ -93,3 +93,35 @@ TEST(RecordNames, SubkeysFindEveryRecordAWalkFinds)
         EXPECT_EQ(filed(props, obj, RecordKey::Clone, ""), clones) << step;
     }
 }
+
+// Whole texts are filed apart by a hash of name key and text: with thousands of them, some
+// erased and some looked up again after other erasures, each lookup must still find every
+// record of its object with that text, and what else it gives is only for the caller to
+// pass by.
+TEST(RecordNames, EachOfManyWholeTextsFindsItsRecords)
+{
+    Props props;
+    const std::vector<std::string> objects = {"lamp", "Lamp", "box", "o1", "o10"};
+    for (int i = 0; i < 4000; ++i) {
+        props.push_back(PropertyRecord(objects[i % objects.size()],
+                                       "properties counter=" + std::to_string(i % 1500)));
+        if (i % 9 == 0)
+            props.erase(std::as_const(props).begin() +
+                        static_cast<std::ptrdiff_t>(i % props.size()));
+    }
+    const Props& reading = props;
+    for (std::size_t i = 0; i < reading.size(); ++i) {
+        const PropertyRecord& record = reading[i];
+        const std::string text = record.data.substr(std::string("properties ").size());
+        const auto* at = filed_positions(reading, name_key(record.name),
+                                         record_key(RecordKey::Whole, text));
+        ASSERT_NE(at, nullptr) << record.name << ": " << text;
+        std::set<std::size_t> same;
+        for (std::size_t j = 0; j < reading.size(); ++j)
+            if (is_named(reading[j].name, record.name, false) && reading[j].data == record.data)
+                same.insert(j);
+        const std::set<std::size_t> found(at->begin(), at->end());
+        EXPECT_TRUE(std::includes(found.begin(), found.end(), same.begin(), same.end()))
+            << record.name << ": " << text;
+    }
+}
