@@ -308,11 +308,16 @@ private:
 };
 
 // The work list of the brace walk, with the nesting level each line was extracted at and
-// its line in the file; the lines it keeps go on to the last step, with their numbers.
+// its line in the file; the lines it keeps go on to the last step, with their numbers. The
+// file's own lines are at level 0 and their numbers follow from their places, so only the
+// lines the walk appends have both kept beside them.
 struct BraceWalk {
     WorkLines lines;
-    std::deque<unsigned> levels;
-    std::deque<unsigned> numbers;
+    std::size_t file_lines;
+    bool numbered;
+    const LineNumbers* places;
+    std::deque<unsigned> added_levels;
+    std::deque<unsigned> added_numbers;
     JoinAndTrim& kept;
     unsigned procs = 0;
 
@@ -320,21 +325,31 @@ struct BraceWalk {
     // lines that are not the file's own in its order (a game with its libraries merged in).
     BraceWalk(std::vector<std::string>& work, bool numbered, const LineNumbers* places,
               JoinAndTrim& next)
-        : lines(work), levels(work.size(), 0), numbers(work.size(), 0), kept(next)
+        : lines(work), file_lines(work.size()), numbered(numbered),
+          places(numbered && places && places->size() == work.size() ? places : nullptr),
+          kept(next)
     {
-        if (numbered && places && places->size() == numbers.size()) {
-            std::copy(places->begin(), places->end(), numbers.begin());
-            return;
-        }
-        for (std::size_t i = 0; numbered && i < numbers.size(); ++i)
-            numbers[i] = static_cast<unsigned>(i + 1);
+    }
+
+    unsigned level(std::size_t i) const
+    {
+        return i < file_lines ? 0 : added_levels[i - file_lines];
+    }
+
+    unsigned number(std::size_t i) const
+    {
+        if (i >= file_lines)
+            return added_numbers[i - file_lines];
+        if (places)
+            return (*places)[i];
+        return numbered ? static_cast<unsigned>(i + 1) : 0;
     }
 
     void add(std::string line, unsigned level, unsigned number)
     {
         lines.push_back(std::move(line));
-        levels.push_back(level);
-        numbers.push_back(number);
+        added_levels.push_back(level);
+        added_numbers.push_back(number);
     }
 
     void keep(std::string&& line, unsigned number) { kept.take(std::move(line), number); }
@@ -342,7 +357,7 @@ struct BraceWalk {
     // " (line N)" for the work list's line i, or "" when its place is unknown.
     std::string suffix(std::size_t i) const
     {
-        const LineNumbers number{numbers[i]};
+        const LineNumbers number{this->number(i)};
         return line_suffix(&number, 0);
     }
 };
@@ -354,8 +369,8 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
 {
     WorkLines& lines = walk.lines;
     const std::size_t n = lines.size();
-    const unsigned level = walk.levels[i] + 1;
-    const unsigned number = walk.numbers[i];
+    const unsigned level = walk.level(i) + 1;
+    const unsigned number = walk.number(i);
     if (level > max_brace_nesting) {
         throw KethError("Script blocks nested more than " + std::to_string(max_brace_nesting) +
                         " deep at '" + trim(lines[i]) + "'" + walk.suffix(i));
@@ -379,7 +394,7 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
             break;
         // The line is walked again at its new place, never at its old one.
         std::string moved = std::move(lines[j]);
-        walk.add(std::move(moved), level, walk.numbers[j]);
+        walk.add(std::move(moved), level, walk.number(j));
     }
     if (close == std::string::npos) {
         trace("Braces Unbalanced", "\n");
@@ -389,8 +404,8 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     std::string rest = lines[j].substr(close + 1);
     // The closing line is not read again at its place: its text before the brace moves on.
     lines[j].resize(close);
-    walk.add(std::move(lines[j]), level, walk.numbers[j]);
-    walk.add("end define", level, walk.numbers[j]);
+    walk.add(std::move(lines[j]), level, walk.number(j));
+    walk.add("end define", level, walk.number(j));
     if (!starts_with_else(rest))
         return j;
     lines[j] = std::move(rest);
@@ -409,16 +424,16 @@ void extract_all_braces(std::vector<std::string>& file, bool numbered,
         std::string& line = lines[i];
         if (is_define_text(line)) {
             in_text = true;
-            walk.keep(std::move(line), walk.numbers[i]);
+            walk.keep(std::move(line), walk.number(i));
         } else if (in_text) {
             if (is_end_define(line))
                 in_text = false;
-            walk.keep(std::move(line), walk.numbers[i]);
+            walk.keep(std::move(line), walk.number(i));
         } else if (braces_balanced(line)) {
             // Outside text blocks the joining pass drops blank lines; dropping them here
             // already keeps a file of empty lines from costing a second list of them.
             if (!is_blank(line))
-                walk.keep(std::move(line), walk.numbers[i]);
+                walk.keep(std::move(line), walk.number(i));
         } else {
             i = extract_braces(walk, i);
         }
