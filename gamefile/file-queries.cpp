@@ -29,6 +29,8 @@ struct TypeWalk {
     // Which lines speak of the name besides "name" and "name = value": "properties <...>"
     // for a property, "action <name> script" for an action.
     bool actions = false;
+    // Whether any line read set the answer; one that says nothing leaves the caller's.
+    bool spoke = false;
 };
 
 // Enters type t, whose block holds lines lines, on the walk, or says with a trace why the
@@ -88,27 +90,30 @@ void for_each_item(std::string_view contents, Take take)
     }
 }
 
-// One item of a properties line against prop: sets the pair when the item speaks of it.
-void apply_property_item(std::string_view item, const std::string& prop, bool& found,
+// One item of a properties line against prop: sets the pair when the item speaks of it,
+// and says whether it did.
+bool apply_property_item(std::string_view item, const std::string& prop, bool& found,
                          std::string& value)
 {
     if (item == prop) {
         found = true;
         value.clear();
-        return;
+        return true;
     }
     constexpr std::string_view negation = "not ";
     if (item.size() == negation.size() + prop.size() && item.starts_with(negation) &&
         item.substr(negation.size()) == prop) {
         found = false;
         value = "!";
-        return;
+        return true;
     }
     const std::size_t eq = item.find('=');
     if (eq != std::string_view::npos && trimmed(item.substr(0, eq)) == prop) {
         found = true;
         value = item.substr(eq + 1);
+        return true;
     }
+    return false;
 }
 
 // The key an item of a properties line defines.
@@ -141,11 +146,13 @@ bool read_action_line(const std::string& line, const std::string& action, std::s
 
 // A type's "properties" and "action" lines, read like an object's.
 void read_type_line(const std::string& line, const std::string& name, bool& found,
-                    std::string& value, const TypeWalk& walk)
+                    std::string& value, TypeWalk& walk)
 {
     if (walk.actions) {
-        if (read_action_line(line, name, value))
+        if (read_action_line(line, name, value)) {
             found = true;
+            walk.spoke = true;
+        }
         return;
     }
     unsigned ts = 0;
@@ -155,7 +162,8 @@ void read_type_line(const std::string& line, const std::string& name, bool& foun
     const std::string_view param = next_token_view(line, ts, te);
     if (is_param_view(param))
         for_each_item(param_inside(param), [&](std::string_view item) {
-            apply_property_item(item, name, found, value);
+            if (apply_property_item(item, name, found, value))
+                walk.spoke = true;
         });
 }
 
@@ -180,9 +188,11 @@ void walk_type_property(const KethFile& file, const std::string& t, const std::s
             if (next.empty()) {
                 found = true;
                 value.clear();
+                walk.spoke = true;
             } else if (next == "=") {
                 found = true;
                 value = trimmed(std::string_view(line).substr(te));
+                walk.spoke = true;
             } else {
                 trace("Bad line while checking ", t, " for prop ", prop, ": ", line, "\n");
             }
@@ -276,14 +286,67 @@ const KethBlock* object_block(const KethFile& file, const std::string& obj, cons
     return block;
 }
 
-}  // namespace
+void read_type_property(const KethFile& file, const std::string& type, const std::string& prop,
+                        bool& found, std::string& value, bool& spoke)
+{
+    TypeWalk walk;
+    walk_type_property(file, type, prop, found, value, walk);
+    spoke = walk.spoke;
+}
 
-bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
-                                std::string& value) const
+void read_type_action(const KethFile& file, const std::string& type, const std::string& action,
+                      bool& found, std::string& script, bool& spoke)
+{
+    trace("  Checking type <", type, "> for prop <", action, ">\n");
+    const KethBlock* block = file.find_by_name("type", type);
+    if (!block) {
+        trace("Object of nonexistent type ", type, "\n");
+        return;
+    }
+    // Inherited types are searched by the property walk, which is bounded on its own.
+    TypeWalk walk;
+    walk.actions = true;
+    enter_type(walk, type, block->lines.size());
+    for (const std::string& line : block->lines) {
+        trace("    Comparing vs. line <", line, ">\n");
+        unsigned ts = 0;
+        unsigned te = 0;
+        const std::string_view first = first_token_view(line, ts, te);
+        std::string_view inherited;
+        if (first == action) {
+            trace("      match...");
+            const std::string_view next = next_token_view(line, ts, te);
+            if (next.empty()) {
+                found = true;
+                script.clear();
+                walk.spoke = true;
+                trace(" present but empty\n");
+            } else if (next == "=") {
+                found = true;
+                script = trimmed(std::string_view(line).substr(te));
+                walk.spoke = true;
+                trace(" now <", script, ">\n");
+            } else {
+                trace(" huh?\n");
+            }
+        } else if (is_type_line(line, inherited)) {
+            walk_type_property(file, std::string(inherited), action, found, script, walk);
+        } else if (read_action_line(line, action, script)) {
+            found = true;
+            walk.spoke = true;
+        }
+    }
+    spoke = walk.spoke;
+}
+
+// The file's own lines' answer. The loader asks while the file is still being built, so
+// only the engine's questions (keep) use and keep the types' answers.
+bool read_obj_property(const KethFile& file, const std::string& obj, const std::string& prop,
+                       std::string& value, bool keep)
 {
     value = "!";
     bool found = false;
-    const KethBlock* block = object_block(*this, obj, "property");
+    const KethBlock* block = object_block(file, obj, "property");
     if (!block)
         return false;
     for (const std::string& line : block->lines) {
@@ -291,7 +354,7 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
         unsigned te = 0;
         const std::string_view first = first_token_view(line, ts, te);
         // A whole text tag, as the loader keeps it under Quest's rules.
-        const bool text_tag = quest_rules && first == prop && is_text_tag(first);
+        const bool text_tag = file.quest_rules && first == prop && is_text_tag(first);
         if (first != "type" && first != "properties" && !text_tag)
             continue;
         const std::string_view param = next_token_view(line, ts, te);
@@ -303,7 +366,12 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
             continue;
         }
         if (first == "type") {
-            get_type_property(std::string(param_inside(param)), prop, found, value);
+            const std::string type(param_inside(param));
+            bool spoke = false;
+            if (keep)
+                file.get_type_property(type, prop, found, value);
+            else
+                read_type_property(file, type, prop, found, value, spoke);
             continue;
         }
         if (text_tag) {
@@ -316,6 +384,14 @@ bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
         });
     }
     return found;
+}
+
+}  // namespace
+
+bool KethFile::get_obj_property(const std::string& obj, const std::string& prop,
+                                std::string& value) const
+{
+    return read_obj_property(*this, obj, prop, value, true);
 }
 
 bool KethFile::get_obj_action(const std::string& obj, const std::string& action,
@@ -343,52 +419,44 @@ bool KethFile::get_obj_action(const std::string& obj, const std::string& action,
     return found;
 }
 
+// A type's answer is the same whatever the object that asks, and is kept, only while
+// traces are off: the walk writes its trace lines as it goes.
+void KethFile::kept_type_answer(FileAnswers::Kind kind, const std::string& type,
+                                const std::string& name, bool& found, std::string& value,
+                                TypeReader read) const
+{
+    bool spoke = false;
+    if (tracing()) {
+        read(*this, type, name, found, value, spoke);
+        return;
+    }
+    if (const FileAnswers::Answer* kept = answers_.find(kind, type, name, blocks.size())) {
+        if (kept->spoke) {
+            found = kept->found;
+            value = kept->value;
+        }
+        return;
+    }
+    bool kept_found = false;
+    std::string kept_value;
+    read(*this, type, name, kept_found, kept_value, spoke);
+    answers_.keep(kind, type, name, spoke, kept_found, kept_value);
+    if (spoke) {
+        found = kept_found;
+        value = std::move(kept_value);
+    }
+}
+
 void KethFile::get_type_property(const std::string& type, const std::string& prop, bool& found,
                                  std::string& value) const
 {
-    TypeWalk walk;
-    walk_type_property(*this, type, prop, found, value, walk);
+    kept_type_answer(FileAnswers::Kind::property, type, prop, found, value, read_type_property);
 }
 
 void KethFile::get_type_action(const std::string& type, const std::string& action, bool& found,
                                std::string& script) const
 {
-    trace("  Checking type <", type, "> for prop <", action, ">\n");
-    const KethBlock* block = find_by_name("type", type);
-    if (!block) {
-        trace("Object of nonexistent type ", type, "\n");
-        return;
-    }
-    // Inherited types are searched by the property walk, which is bounded on its own.
-    TypeWalk walk;
-    walk.actions = true;
-    enter_type(walk, type, block->lines.size());
-    for (const std::string& line : block->lines) {
-        trace("    Comparing vs. line <", line, ">\n");
-        unsigned ts = 0;
-        unsigned te = 0;
-        const std::string_view first = first_token_view(line, ts, te);
-        std::string_view inherited;
-        if (first == action) {
-            trace("      match...");
-            const std::string_view next = next_token_view(line, ts, te);
-            if (next.empty()) {
-                found = true;
-                script.clear();
-                trace(" present but empty\n");
-            } else if (next == "=") {
-                found = true;
-                script = trimmed(std::string_view(line).substr(te));
-                trace(" now <", script, ">\n");
-            } else {
-                trace(" huh?\n");
-            }
-        } else if (is_type_line(line, inherited)) {
-            walk_type_property(*this, std::string(inherited), action, found, script, walk);
-        } else if (read_action_line(line, action, script)) {
-            found = true;
-        }
-    }
+    kept_type_answer(FileAnswers::Kind::action, type, action, found, script, read_type_action);
 }
 
 std::string KethFile::static_ivar_lookup(const std::string& name) const
@@ -449,7 +517,7 @@ std::string KethFile::eval_static_refs(const std::string& text) const
             trace("  objname == '", object, "\n");
             trace("  objprop == ", property, "\n");
             std::string value;
-            if (!get_obj_property(object, property, value)) {
+            if (!read_obj_property(*this, object, property, value, false)) {
                 trace("Requesting nonexistent property '", property, "' of object '", object,
                       "'.\n");
             }

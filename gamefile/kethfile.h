@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamefile/file-answers.h"
 #include "util/keth-util.h"
 #include "util/shared-text.h"
 
@@ -172,6 +173,14 @@ private:
     // The slot holding the block of that kind and name, or the empty slot where it would go.
     std::size_t index_probe(std::string_view kind, std::string_view name,
                             std::uint32_t hash) const;
+
+    // The types' property and action answers once asked (file-queries.cpp).
+    mutable FileAnswers answers_;
+    using TypeReader = void (*)(const KethFile&, const std::string&, const std::string&, bool&,
+                                std::string&, bool&);
+    void kept_type_answer(FileAnswers::Kind kind, const std::string& type,
+                          const std::string& name, bool& found, std::string& value,
+                          TypeReader read) const;
 };
 
 // The whole-file dump, for diagnostics.
