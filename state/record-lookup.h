@@ -63,7 +63,7 @@ struct FileRecord {
 
 // The positions, oldest first, of the records filed under key and subkey ("" for all of
 // key's), with a subkey kept apart maybe some of another; null when none. Valid until the
-// list next changes.
+// list next changes, for a subkey kept apart only until the next lookup of one.
 template <class Record, std::size_t N, std::size_t F>
 const std::vector<std::size_t>* filed_positions(const SharedList<Record, N, F>& records,
                                                 const std::string& key,

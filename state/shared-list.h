@@ -308,8 +308,8 @@ public:
     }
 
     // The positions, oldest first, of the records filed under key and subkey; null when none.
-    // Those filed apart may come with others that share their hash. Valid until the list
-    // next changes. file_keys(record, file) calls file(key, subkey,
+    // Valid until the list next changes; those filed apart, which may come with others that
+    // share their hash, only until the next lookup apart. file_keys(record, file) calls file(key, subkey,
     // apart) for each key of the record, subkey "" filing it under key alone; every call must
     // give the same function. A key's subkeys are looked up only among its records, so that
     // the keys asked for often stay few however many subkeys there are; subkeys filed apart
@@ -336,8 +336,9 @@ public:
                 const std::uint64_t serial = leaf.serials[offset];
                 file_keys(leaf.records[offset], [&](const std::string& filed_key,
                                                     std::string filed_subkey, bool apart) {
-                    Filed& filed = apart ? index_->apart[apart_key(filed_key, filed_subkey)]
-                                   : filed_subkey.empty()
+                    if (apart)
+                        return file_apart(apart_key(filed_key, filed_subkey), serial);
+                    Filed& filed = filed_subkey.empty()
                                        ? index_->at[filed_key].all
                                        : index_->at[filed_key].by[std::move(filed_subkey)];
                     if (!filed.serials.empty() && filed.serials.back() == serial)
@@ -349,15 +350,8 @@ public:
             }
             index_->covered = next_serial_;
         }
-        if (apart) {
-            const auto hit = index_->apart.find(apart_key(key, subkey));
-            if (hit == index_->apart.end())
-                return nullptr;
-            const std::vector<std::size_t>* at = listed(hit->second);
-            if (!at)
-                index_->apart.erase(hit);
-            return at;
-        }
+        if (apart)
+            return listed_apart(apart_key(key, subkey));
         const auto group = index_->at.find(key);
         if (group == index_->at.end())
             return nullptr;
@@ -547,7 +541,10 @@ private:
     };
     struct Index {
         std::unordered_map<std::string, Group> at;
-        std::unordered_map<std::uint64_t, Filed> apart;  // by apart_key
+        // The serials filed apart, by apart_key; some may have been erased since. One entry
+        // holds one serial: most subkeys filed apart have a single record.
+        std::unordered_multimap<std::uint64_t, std::uint64_t> apart;
+        std::vector<std::size_t> found_apart;  // what the last lookup apart gave
         std::uint64_t covered = 0;  // the records with smaller serials are filed
         std::size_t erased = 0;     // records erased since it was built
     };
@@ -561,6 +558,35 @@ private:
         const std::uint64_t k = std::hash<std::string_view>{}(key);
         const std::uint64_t s = std::hash<std::string_view>{}(subkey);
         return k ^ (s + 0x9e3779b97f4a7c15ULL + (k << 6) + (k >> 2));
+    }
+
+    void file_apart(std::uint64_t hash, std::uint64_t serial) const
+    {
+        auto [at, end] = index_->apart.equal_range(hash);
+        for (; at != end; ++at)
+            if (at->second == serial)
+                return;
+        index_->apart.emplace(hash, serial);
+    }
+
+    // The positions, ascending, of the records filed apart under hash; the erased ones
+    // leave the index. Null when none is left.
+    const std::vector<std::size_t>* listed_apart(std::uint64_t hash) const
+    {
+        std::vector<std::size_t>& found = index_->found_apart;
+        found.clear();
+        auto [at, end] = index_->apart.equal_range(hash);
+        while (at != end) {
+            const auto [position, present] = find_serial(at->second);
+            if (!present) {
+                at = index_->apart.erase(at);
+                continue;
+            }
+            found.push_back(position);
+            ++at;
+        }
+        std::sort(found.begin(), found.end());
+        return found.empty() ? nullptr : &found;
     }
 
     // The filed positions, worked out again after an erasure; null when none is left.
