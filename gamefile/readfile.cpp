@@ -45,10 +45,20 @@ LineClasses classify_lines(std::vector<std::string>& lines)
     return classes;
 }
 
+// What every block of one kind is built with, found once for the kind: the types are all
+// built before the rooms and objects that may take a default one.
+struct KindPass {
+    reserved_words property_words;
+    reserved_words action_words;
+    bool top = false;  // nested blocks are blocks of their own, not body lines
+    const char* default_type = nullptr;  // the line that gives each block its default type
+    std::vector<int>* positions = nullptr;  // the kind's list in type_indecies
+    std::vector<std::string> normalised;  // room that serves every line of the kind
+};
+
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const SharedText& parent, std::size_t mark, bool top,
-                const reserved_words& property_words, const reserved_words& action_words,
-                const LineNumbers* numbers, std::vector<std::string>& normalised);
+                const SharedText& parent, std::size_t mark, KindPass& pass,
+                const LineNumbers* numbers);
 
 // A block to build: the mark of its define line and, for an object in a room, the room's
 // name in parameter form (empty for none), one text shared by all the room's objects.
@@ -100,17 +110,21 @@ void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClass
                 const std::string& kind, const std::vector<PlannedBlock>& planned,
                 const LineNumbers* numbers)
 {
-    const reserved_words property_words = property_words_for(kind, file.asl_version);
-    const reserved_words action_words = action_words_for(kind, file.asl_version);
-    const bool top = kind == "game" || kind == "room";
+    if (planned.empty())
+        return;
+    KindPass pass;
+    pass.property_words = property_words_for(kind, file.asl_version);
+    pass.action_words = action_words_for(kind, file.asl_version);
+    pass.top = kind == "game" || kind == "room";
+    if (kind == "room" && file.find_by_name("type", "defaultroom"))
+        pass.default_type = "type <defaultroom>";
+    if (kind == "object" && file.find_by_name("type", "default"))
+        pass.default_type = "type <default>";
+    pass.positions = &file.type_indecies[kind];
     // Grown one block at a time, the list of a common kind would be copied again and again.
-    if (!planned.empty())
-        file.type_indecies[kind].reserve(planned.size());
-    std::vector<std::string> normalised;
-    for (const PlannedBlock& block : planned) {
-        make_block(file, lines, classes, block.parent, block.mark, top, property_words,
-                   action_words, numbers, normalised);
-    }
+    pass.positions->reserve(planned.size());
+    for (const PlannedBlock& block : planned)
+        make_block(file, lines, classes, block.parent, block.mark, pass, numbers);
 }
 
 int read_asl_version(const KethFile& file)
@@ -378,9 +392,8 @@ namespace {
 // reads (those of its own level) are read by no other block, so they are moved into it, not
 // copied; the lines that open and close blocks stay, as the other kinds' passes read those.
 void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
-                const SharedText& parent, std::size_t mark, bool top,
-                const reserved_words& property_words, const reserved_words& action_words,
-                const LineNumbers* numbers, std::vector<std::string>& normalised)
+                const SharedText& parent, std::size_t mark, KindPass& pass,
+                const LineNumbers* numbers)
 {
     KETH_ASSERT(mark < classes.marks.size() && classes.marks[mark].define != BlockMark::end);
     const unsigned index = classes.marks[mark].line;
@@ -391,7 +404,7 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
     const DefineLine& define = classes.defines[classes.marks[mark].define];
     const std::string& kind = define.kind;
     file.blocks[p].blocktype = kind;
-    file.type_indecies[kind].push_back(static_cast<int>(p));
+    pass.positions->push_back(static_cast<int>(p));
 
     const std::string& name = define.name;
     if (kind == "game") {
@@ -407,17 +420,15 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
 
     if (kind == "room" || kind == "object")
         at_line(numbers, index, [&] { file.register_block(file.blocks[p].name, kind); });
-    if (kind == "room" && file.find_by_name("type", "defaultroom"))
-        file.blocks[p].lines.push_back("type <defaultroom>");
-    if (kind == "object" && file.find_by_name("type", "default"))
-        file.blocks[p].lines.push_back("type <default>");
+    if (pass.default_type)
+        file.blocks[p].lines.push_back(pass.default_type);
 
     // Normalising may expand references to this very block, so it reads the file while
     // the lines go in; only the block's own line list grows meanwhile, a source line's
     // lines all at once.
     // A library's lines in the game block go behind the game's own, wherever they stood.
-    // normalised is the caller's, so that its room serves every block of a kind.
     std::vector<std::string> library_lines;
+    std::vector<std::string>& normalised = pass.normalised;
     const auto add_body_line = [&](std::size_t i) {
         std::string& line = lines[i];
         const std::string_view rest = library_line_rest(kind, line);
@@ -426,7 +437,7 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
         normalised.clear();
         at_line(numbers, i, [&] {
             normalise_line(file, rest.data() ? std::string(rest) : std::move(line),
-                           property_words, action_words, normalised);
+                           pass.property_words, pass.action_words, normalised);
         });
         std::string().swap(line);
         std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
@@ -449,7 +460,7 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
         from = next + 1;
         if (classes.marks[k].define == BlockMark::end)
             --depth;
-        else if (top)
+        else if (pass.top)
             ++depth;
         else if (depth == 1)
             add_body_line(next);
