@@ -509,11 +509,9 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
         if (stage_end)
             stage_end(stage);
     };
-    // Every step before the brace walk keeps each line at its place, so a line's index
-    // still gives its number there.
-    prepare_lines(lines);
-    ended("lines");
     // Most lines come through; blocks of script add a few, and the list is trimmed after.
+    // Sized before the lines are prepared: a large request of the heap would first sort
+    // through every small line freed meanwhile, lines long out of the cache.
     const std::size_t first = out.size();
     out.reserve(first + lines.size() + lines.size() / 4);
     if (numbers)
@@ -521,6 +519,10 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
     // Blocks open and close on a fraction of the lines; the marks should seldom have to grow.
     if (marks)
         marks->reserve(marks->size() + lines.size() / 2);
+    // Every step before the brace walk keeps each line at its place, so a line's index
+    // still gives its number there.
+    prepare_lines(lines);
+    ended("lines");
     JoinAndTrim kept(out, numbers, marks);
     extract_all_braces(lines, numbers != nullptr, places, kept);
     kept.finish();

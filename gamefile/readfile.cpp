@@ -121,8 +121,6 @@ void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClass
     if (kind == "object" && file.find_by_name("type", "default"))
         pass.default_type = "type <default>";
     pass.positions = &file.type_indecies[kind];
-    // Grown one block at a time, the list of a common kind would be copied again and again.
-    pass.positions->reserve(planned.size());
     for (const PlannedBlock& block : planned)
         make_block(file, lines, classes, block.parent, block.mark, pass, numbers);
 }
@@ -373,6 +371,13 @@ void KethFile::build(std::vector<std::string>& lines, const LineClasses& classes
             return d.kind == "room" || d.kind == "object";
         })));
     const auto plan = plan_blocks(classes);
+    // Each kind's list sized before the first block: grown a block at a time it would be
+    // copied again and again, and a large request of the heap between the passes would
+    // first sort through every small line freed so far, lines long out of the cache.
+    for (std::size_t i = 0; i < block_types.size(); ++i) {
+        if (!plan[i].empty())
+            type_indecies[block_types[i]].reserve(plan[i].size());
+    }
     for (std::size_t i = 0; i < block_types.size(); ++i) {
         const std::string kind = block_types[i];
         build_kind(*this, lines, classes, kind, plan[i], numbers);
