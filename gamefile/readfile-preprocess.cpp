@@ -422,17 +422,20 @@ void extract_all_braces(std::vector<std::string>& file, bool numbered,
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string& line = lines[i];
-        if (is_define_text(line)) {
+        // Asked once of each line: most start with neither keyword, and a blank one with
+        // nothing (0 may also be a line's own first byte, so that case is asked again).
+        const char lead = lead_byte(line);
+        if (lead == 'd' && is_define_text(line)) {
             in_text = true;
             walk.keep(std::move(line), walk.number(i));
         } else if (in_text) {
-            if (is_end_define(line))
+            if (lead == 'e' && is_end_define(line))
                 in_text = false;
             walk.keep(std::move(line), walk.number(i));
         } else if (braces_balanced(line)) {
             // Outside text blocks the joining pass drops blank lines; dropping them here
             // already keeps a file of empty lines from costing a second list of them.
-            if (!is_blank(line))
+            if (lead != 0 || !is_blank(line))
                 walk.keep(std::move(line), walk.number(i));
         } else {
             i = extract_braces(walk, i);
