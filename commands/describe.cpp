@@ -208,6 +208,11 @@ bool keth_implementation::room_listing_holds() const
            room_listing.location == state.location.str();
 }
 
+bool keth_implementation::room_listing_ignores(const std::string& obj) const
+{
+    return room_listing_holds() && !room_listing.names_key(name_key(obj));
+}
+
 void keth_implementation::keep_room_listing()
 {
     room_listing.objs_changes = state.objs.changes();

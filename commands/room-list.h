@@ -21,7 +21,7 @@ struct RoomObjects {
 // The room's objects as last worked out, with what they were worked out from: every move
 // tells the lists again, and asking each object of the room for five properties each time
 // cost most of a turn. They still hold while the object and property records are as they
-// were, or changed only where the lists do not look (see keth_implementation::keep_room_list).
+// were, or changed only where the lists do not look (see keth_implementation::keep_room_listing).
 struct RoomListing {
     std::shared_ptr<const RoomObjects> listed;  // null when there is none to keep
     std::string location;

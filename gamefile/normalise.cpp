@@ -47,7 +47,6 @@ std::string_view rest_of(std::string_view line, std::size_t pos)
     return pos < line.size() ? line.substr(pos) : std::string_view();
 }
 
-
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
 std::string normalise_use_give(const std::string& line, std::string_view verb,

@@ -330,6 +330,9 @@ public:
     // The room's objects as the lists last showed them, kept for as long as they hold.
     RoomListing room_listing;
     bool room_listing_holds() const;
+    // Whether the listing holds and a change to obj's properties or actions cannot change it:
+    // obj is not in the room.
+    bool room_listing_ignores(const std::string& obj) const;
     // After a change, made while the listing held, that cannot change it: an object moved
     // between two other places, a property of an object not in the room.
     void keep_room_listing();

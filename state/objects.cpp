@@ -239,7 +239,7 @@ bool keth_implementation::has_obj_action(const std::string& obj, const std::stri
 
 void keth_implementation::set_obj_property(const std::string& obj, const std::string& text)
 {
-    const bool keeps_listing = room_listing_holds() && !room_listing.names_key(name_key(obj));
+    const bool keeps_listing = room_listing_ignores(obj);
     if (!append_record(state, obj, "properties " + text, settings.quest_rules)) {
         report(gi, "No room left for game data, ignoring ", obj, ": properties ", text);
         return;
@@ -254,7 +254,7 @@ void keth_implementation::set_obj_property(const std::string& obj, const std::st
 
 void keth_implementation::set_obj_action(const std::string& obj, const std::string& text)
 {
-    const bool keeps_listing = room_listing_holds() && !room_listing.names_key(name_key(obj));
+    const bool keeps_listing = room_listing_ignores(obj);
     if (!append_record(state, obj, "action " + text, settings.quest_rules))
         report(gi, "No room left for game data, ignoring ", obj, ": action ", text);
     else if (keeps_listing)
