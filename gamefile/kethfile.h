@@ -42,6 +42,8 @@ bool has(const Map& map, const Key& key)
 // part, a line the loader makes takes that of the line it came from). For a compiled game
 // it counts the lines of the decoded text.
 using LineNumbers = std::vector<unsigned>;
+// Lines as the loader reads them: views into text that outlives the reading.
+using LineViews = std::vector<std::string_view>;
 
 // The loader's list of the lines that open and close blocks.
 struct LineClasses;
@@ -121,8 +123,8 @@ public:
     explicit KethFile(std::vector<std::string> lines, bool quest_rules = false,
                       const LineNumbers* numbers = nullptr);
     // The same from lines whose blocks' define and end lines are already found, as the
-    // preprocessor finds them while it writes the lines.
-    KethFile(std::vector<std::string> lines, const LineClasses& classes, bool quest_rules,
+    // preprocessor finds them while it writes the lines; the blocks copy what they keep.
+    KethFile(const LineViews& lines, const LineClasses& classes, bool quest_rules,
              const LineNumbers* numbers);
 
     unsigned block_count(const std::string& kind) const;
@@ -155,7 +157,7 @@ public:
     void reserve_index(std::size_t count);
 
 private:
-    void build(std::vector<std::string>& lines, const LineClasses& classes,
+    void build(const LineViews& lines, const LineClasses& classes,
                const LineNumbers* numbers);
 
     // The name index: an open hash table of kind and name to the first such block, each

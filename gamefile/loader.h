@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gamefile/kethfile.h"
+#include "gamefile/line-store.h"
+#include "gamefile/readfile.h"
 #include "util/keth-util.h"
 
 // The kinds the loader builds, in the order the blocks are created.
@@ -39,9 +41,9 @@ struct LineClasses {
 // Adds a mark for text, the line at index line of the loaded lines, when it opens or closes
 // a block; the lines are given in order, each once it is final. A define line's mark waits
 // for read_defines to give it its DefineLine.
-void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned line);
+void mark_line(std::vector<BlockMark>& marks, std::string_view text, unsigned line);
 // The kind and name of every marked define line, once all the lines are marked.
-void read_defines(LineClasses& classes, std::vector<std::string>& lines);
+void read_defines(LineClasses& classes, const LineViews& lines);
 
 // Where kind stands in block_types; block_types.size() for a kind no block is built of.
 inline std::size_t block_type_index(std::string_view kind)
@@ -82,10 +84,10 @@ inline std::string_view next_word(std::string_view line, std::size_t& pos)
     return line.substr(start, pos - start);
 }
 
-bool is_define(const std::string& line);
-bool is_end_define(const std::string& line);
+bool is_define(std::string_view line);
+bool is_end_define(std::string_view line);
 // "define text" and "define synonyms": bodies kept as written.
-bool is_define_text(const std::string& line);
+bool is_define_text(std::string_view line);
 
 // The shorthand and properties keywords of a kind; empty sets for kinds without shorthand.
 // Quest 4 container games (asl_version) read more of an object's tags.
@@ -95,7 +97,7 @@ reserved_words action_words_for(const std::string& kind, int asl_version = 0);
 bool is_object_property_word(std::string_view word);
 
 // Rewrites "if (a = b)" and its "and"/"or" companions into the is form.
-std::string rewrite_conditions(const std::string& line);
+std::string rewrite_conditions(std::string_view line);
 
 // The pieces one after another, in a string allocated once.
 std::string joined(std::initializer_list<std::string_view> pieces);
@@ -116,10 +118,17 @@ bool is_text_tag(std::string_view word);
 
 // Normalises one body line into canonical property and action lines appended to out.
 // Expands static references against file; their failures are thrown as KethError.
-void normalise_line(const KethFile& file, std::string line,
+void normalise_line(const KethFile& file, std::string_view line,
                     const reserved_words& property_words, const reserved_words& action_words,
                     std::vector<std::string>& out);
 
 // A Quest 4 game block as its lines are meant: the compiler's "game <x>" version line
 // made a plain "game version" line.
 void normalise_quest4_game(KethBlock& game);
+
+// The lines of text, as split_lines cuts them, as views into text.
+void split_line_views(std::string_view text, LineViews& lines);
+// preprocess on views: the lines it makes are kept in store, which must outlive out.
+void preprocess_views(LineViews& lines, LineStore& store, LineViews& out, LineNumbers* numbers,
+                      const LineNumbers* places, const LoadStageEnd& stage_end,
+                      std::vector<BlockMark>* marks);

@@ -49,7 +49,7 @@ std::string_view rest_of(std::string_view line, std::size_t pos)
 
 // "use on <door> ..." and "give to <troll> ...": the object named after the preposition.
 // give skips the separating space of the rest; use keeps it.
-std::string normalise_use_give(const std::string& line, std::string_view verb,
+std::string normalise_use_give(std::string_view line, std::string_view verb,
                                std::string_view prep, std::string_view g, unsigned gs,
                                unsigned ge)
 {
@@ -65,7 +65,7 @@ std::string normalise_use_give(const std::string& line, std::string_view verb,
                            rest_of(line, he + skip)});
         if (verb == "give")
             trace("Error handling '", line, "'\n");
-        return "ERROR: " + line;
+        return joined({"ERROR: ", line});
     }
     if (g == "anything")
         return joined({"action <", verb, " anything> ", rest_of(line, ge + skip)});
@@ -84,7 +84,7 @@ struct LineStart {
 
 // The line in canonical form, or "" when it is none of the shorthand and stays as it is.
 // The property tags are normalise_line's; "list empty" and "list closed" are this one's.
-std::string normalise_shorthand(const std::string& line, const LineStart& start,
+std::string normalise_shorthand(std::string_view line, const LineStart& start,
                                 const reserved_words& property_words,
                                 const reserved_words& action_words)
 {
@@ -200,7 +200,7 @@ reserved_words action_words_for(const std::string& kind, int asl_version)
     return reserved_words(no_words);
 }
 
-void normalise_line(const KethFile& file, std::string line, const reserved_words& property_words,
+void normalise_line(const KethFile& file, std::string_view line, const reserved_words& property_words,
                     const reserved_words& action_words, std::vector<std::string>& out)
 {
     LineStart start;
@@ -235,9 +235,9 @@ void normalise_line(const KethFile& file, std::string line, const reserved_words
     if (canonical.empty()) {
         // Not shorthand: the line as it is, or its items when it is a properties line.
         if (start.f != "properties")
-            out.push_back(std::move(line));
+            out.emplace_back(line);
         else if (!is_param_view(start.g))
-            out.push_back("ERROR " + line);
+            out.push_back(joined({"ERROR ", line}));
         else
             split_properties(file, {}, param_inside(start.g), out);
         return;

@@ -63,7 +63,7 @@ std::string condition_param(std::string_view inner, bool balanced)
 // Found for the whole line in one pass, so that a line of unclosed groups stays linear.
 class GroupEnds {
 public:
-    explicit GroupEnds(const std::string& line)
+    explicit GroupEnds(std::string_view line)
     {
         std::vector<std::size_t> open;
         for (std::size_t pos = 0; pos < line.size(); ++pos) {
@@ -99,7 +99,7 @@ bool precedes_condition(std::string_view tok)
 
 // The length of line without a trailing " _" and the blanks around it, or npos when the
 // line does not end so.
-std::size_t continued_length(const std::string& line)
+std::size_t continued_length(std::string_view line)
 {
     std::size_t end = line.size();
     while (end > 0 && is_white(line[end - 1]))
@@ -112,8 +112,8 @@ std::size_t continued_length(const std::string& line)
     return end;
 }
 
-// The line with white space cut from both ends, in its own storage.
-void trim_in_place(std::string& line)
+// The line with white space cut from both ends.
+std::string_view trimmed_line(std::string_view line)
 {
     std::size_t end = line.size();
     while (end > 0 && is_white(line[end - 1]))
@@ -121,11 +121,10 @@ void trim_in_place(std::string& line)
     std::size_t start = 0;
     while (start < end && is_white(line[start]))
         ++start;
-    line.erase(end);
-    line.erase(0, start);
+    return line.substr(start, end - start);
 }
 
-bool is_blank(const std::string& line)
+bool is_blank(std::string_view line)
 {
     return std::all_of(line.begin(), line.end(), is_white);
 }
@@ -133,27 +132,31 @@ bool is_blank(const std::string& line)
 // Appends the lines that line continues on (it ends in " _") to it. The lines taken are
 // emptied rather than removed, so that every line keeps its place (and its number) in the
 // file. Returns the index of the last line taken.
-std::size_t join_continued(std::vector<std::string>& lines, std::size_t i)
+std::size_t join_continued(LineViews& lines, LineStore& store, std::size_t i)
 {
-    std::string& line = lines[i];
-    for (std::size_t cut = continued_length(line); cut != std::string::npos;
-         cut = continued_length(line)) {
+    const std::size_t first = i;
+    std::size_t cut = continued_length(lines[i]);
+    if (cut == std::string::npos)
+        return i;
+    std::string line(lines[i]);
+    for (; cut != std::string::npos; cut = continued_length(line)) {
         line.resize(cut);
         if (i + 1 == lines.size())
             break;
-        std::string& next = lines[++i];
+        std::string_view& next = lines[++i];
         std::size_t from = 0;
         while (from < next.size() && is_white(next[from]))
             ++from;
         line += ' ';
-        line.append(next, from, std::string::npos);
-        std::string().swap(next);
+        line.append(next.substr(from));
+        next = next.substr(0, 0);
     }
+    lines[first] = store.keep(line);
     return i;
 }
 
 // A comment runs from a token that starts with "'" to the end of the line.
-void strip_comment(std::string& line)
+void strip_comment(std::string_view& line)
 {
     if (line.find('\'') == std::string::npos)
         return;
@@ -162,34 +165,37 @@ void strip_comment(std::string& line)
     for (std::string_view tok = next_token_view(line, ts, te); !tok.empty();
          tok = next_token_view(line, ts, te)) {
         if (tok[0] == '\'') {
-            line.resize(ts);
+            line = line.substr(0, ts);
             return;
         }
     }
 }
 
-void rewrite_conditions_in_place(std::string& line)
+void rewrite_conditions_in_place(std::string_view& line, LineStore& store)
 {
-    // Only a "(" can start a condition.
-    if (line.find('(') != std::string::npos)
-        line = rewrite_conditions(line);
+    // Only a "(" can start a condition, and most groups are none: those lines stay put.
+    if (line.find('(') == std::string::npos)
+        return;
+    const std::string rewritten = rewrite_conditions(line);
+    if (rewritten != line)
+        line = store.keep(rewritten);
 }
 
 // Continued lines joined, conditions rewritten and comments cut, in one pass over the lines.
 // Text blocks keep their comments and continuations; their conditions are rewritten too.
 // Every line keeps its place, so a line's index still gives its number.
-void prepare_lines(std::vector<std::string>& lines)
+void prepare_lines(LineViews& lines, LineStore& store)
 {
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (in_text) {
             in_text = !is_end_define(lines[i]);
-            rewrite_conditions_in_place(lines[i]);
+            rewrite_conditions_in_place(lines[i], store);
             continue;
         }
-        const std::size_t last = join_continued(lines, i);
-        std::string& line = lines[i];
-        rewrite_conditions_in_place(line);
+        const std::size_t last = join_continued(lines, store, i);
+        std::string_view& line = lines[i];
+        rewrite_conditions_in_place(line, store);
         in_text = is_define_text(line);
         if (!in_text)
             strip_comment(line);
@@ -200,7 +206,7 @@ void prepare_lines(std::vector<std::string>& lines)
 // The position of the "}" at which the running depth first falls to 0, or npos with depth
 // updated to the line's end. A block thus closes at its own brace, so "} else {" both closes
 // one block and opens the next, as game editors write it.
-std::size_t closing_brace(const std::string& line, std::int64_t& depth)
+std::size_t closing_brace(std::string_view line, std::int64_t& depth)
 {
     for (std::size_t pos = 0; pos < line.size(); ++pos) {
         if (line[pos] == '{') {
@@ -213,10 +219,12 @@ std::size_t closing_brace(const std::string& line, std::int64_t& depth)
 }
 
 // True when text goes on with an "else", written "else", "else {" or "else{".
-bool starts_with_else(const std::string& text)
+bool starts_with_else(std::string_view text)
 {
-    const std::string word = get_token(text);
-    return word == "else" || starts_with(word, "else{");
+    unsigned ts = 0;
+    unsigned te = 0;
+    const std::string_view word = next_token_view(text, ts, te);
+    return word == "else" || word.starts_with("else{");
 }
 
 // Every nesting level copies the lines of its blocks once more; real games nest a few levels,
@@ -228,22 +236,22 @@ constexpr unsigned max_brace_nesting = 64;
 // list that doubled would hold its old and new slots at once.
 class WorkLines {
 public:
-    explicit WorkLines(std::vector<std::string>& file) : file_(file) {}
+    explicit WorkLines(LineViews& file) : file_(file) {}
 
     std::size_t size() const { return file_.size() + extra_.size(); }
-    std::string& operator[](std::size_t i)
+    std::string_view& operator[](std::size_t i)
     {
         return i < file_.size() ? file_[i] : extra_[i - file_.size()];
     }
-    void push_back(std::string&& line) { extra_.push_back(std::move(line)); }
+    void push_back(std::string_view line) { extra_.push_back(line); }
 
 private:
-    std::vector<std::string>& file_;
-    std::deque<std::string> extra_;
+    LineViews& file_;
+    std::deque<std::string_view> extra_;
 };
 
 // Whether the first token of line is "else" itself.
-bool starts_with_else_word(const std::string& line)
+bool starts_with_else_word(std::string_view line)
 {
     if (lead_byte(line) != 'e')
         return false;
@@ -254,25 +262,29 @@ bool starts_with_else_word(const std::string& line)
 
 // The last step, fed each line the brace walk keeps, in order: a line that starts with
 // "else" joins the line before it; lines are trimmed, and blank ones dropped, outside text
-// blocks. The lines are moved into out.
+// blocks. The lines go on to out.
 class JoinAndTrim {
 public:
-    JoinAndTrim(std::vector<std::string>& out, LineNumbers* numbers,
+    JoinAndTrim(LineViews& out, LineStore& store, LineNumbers* numbers,
                 std::vector<BlockMark>* marks)
-        : out_(out), numbers_(numbers), marks_(marks), marked_(out.size())
+        : out_(out), store_(store), numbers_(numbers), marks_(marks), marked_(out.size())
     {
     }
 
     // Marks the last line kept, which no later line can change any more.
     void finish()
     {
+        if (joining_) {
+            out_.back() = store_.keep(joined_);
+            joining_ = false;
+        }
         if (marks_ && marked_ < out_.size()) {
             mark_line(*marks_, out_.back(), static_cast<unsigned>(out_.size() - 1));
             marked_ = out_.size();
         }
     }
 
-    void take(std::string&& line, unsigned number)
+    void take(std::string_view line, unsigned number)
     {
         const char lead = lead_byte(line);
         if (lead == 'd' && is_define_text(line)) {
@@ -280,31 +292,38 @@ public:
         } else if (in_text_) {
             if (lead == 'e' && is_end_define(line)) {
                 in_text_ = false;
-                trim_in_place(line);
+                line = trimmed_line(line);
             }
         } else if (lead == 'e' && !out_.empty() && starts_with_else_word(line)) {
-            trim_in_place(line);
-            out_.back() += " ";
-            out_.back() += line;
+            // Joined in a text of its own until the next line kept, so that a long chain of
+            // else lines is copied once, not once per line.
+            if (!joining_)
+                joined_.assign(out_.back());
+            joining_ = true;
+            joined_ += " ";
+            joined_ += trimmed_line(line);
             return;
         } else {
-            trim_in_place(line);
+            line = trimmed_line(line);
             if (line.empty())
                 return;
         }
         // An "else" line may still join the line before this one, which is final now.
         finish();
-        out_.push_back(std::move(line));
+        out_.push_back(line);
         if (numbers_)
             numbers_->push_back(number);
     }
 
 private:
-    std::vector<std::string>& out_;
+    LineViews& out_;
+    LineStore& store_;
     LineNumbers* numbers_;
     std::vector<BlockMark>* marks_;
     std::size_t marked_;  // out_'s lines before this one are marked
     bool in_text_ = false;
+    bool joining_ = false;  // out_'s last line is joined_, not yet kept
+    std::string joined_;
 };
 
 // The work list of the brace walk, with the nesting level each line was extracted at and
@@ -313,6 +332,7 @@ private:
 // lines the walk appends have both kept beside them.
 struct BraceWalk {
     WorkLines lines;
+    LineStore& store;
     std::size_t file_lines;
     bool numbered;
     const LineNumbers* places;
@@ -323,9 +343,9 @@ struct BraceWalk {
 
     // Unnumbered, every line's place is unknown (0); places, when given, are the numbers of
     // lines that are not the file's own in its order (a game with its libraries merged in).
-    BraceWalk(std::vector<std::string>& work, bool numbered, const LineNumbers* places,
+    BraceWalk(LineViews& work, LineStore& store, bool numbered, const LineNumbers* places,
               JoinAndTrim& next)
-        : lines(work), file_lines(work.size()), numbered(numbered),
+        : lines(work), store(store), file_lines(work.size()), numbered(numbered),
           places(numbered && places && places->size() == work.size() ? places : nullptr),
           kept(next)
     {
@@ -345,14 +365,14 @@ struct BraceWalk {
         return numbered ? static_cast<unsigned>(i + 1) : 0;
     }
 
-    void add(std::string line, unsigned level, unsigned number)
+    void add(std::string_view line, unsigned level, unsigned number)
     {
-        lines.push_back(std::move(line));
+        lines.push_back(line);
         added_levels.push_back(level);
         added_numbers.push_back(number);
     }
 
-    void keep(std::string&& line, unsigned number) { kept.take(std::move(line), number); }
+    void keep(std::string_view line, unsigned number) { kept.take(line, number); }
 
     // " (line N)" for the work list's line i, or "" when its place is unknown.
     std::string suffix(std::size_t i) const
@@ -373,18 +393,18 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
     const unsigned number = walk.number(i);
     if (level > max_brace_nesting) {
         throw KethError("Script blocks nested more than " + std::to_string(max_brace_nesting) +
-                        " deep at '" + trim(lines[i]) + "'" + walk.suffix(i));
+                        " deep at '" + trim(std::string(lines[i])) + "'" + walk.suffix(i));
     }
     const std::string proc = "!intproc" + std::to_string(++walk.procs);
-    std::string opening = std::move(lines[i]);
+    std::string_view opening = lines[i];
     const std::size_t brace = opening.find('{');
-    walk.add(joined({"define procedure <", proc, ">"}), level, number);
-    walk.keep(joined({trimmed(std::string_view(opening).substr(0, brace)), " do <", proc, "> "}),
+    walk.add(walk.store.keep(joined({"define procedure <", proc, ">"})), level, number);
+    walk.keep(walk.store.keep(joined({trimmed(opening.substr(0, brace)), " do <", proc, "> "})),
               number);
-    opening.erase(0, brace + 1);
+    opening.remove_prefix(brace + 1);
     // Wide enough for a file that is nothing but "{".
     std::int64_t depth = brace_depth(opening, 1);
-    walk.add(std::move(opening), level, number);
+    walk.add(opening, level, number);
 
     std::size_t j = i + 1;
     std::size_t close = std::string::npos;
@@ -393,50 +413,50 @@ std::size_t extract_braces(BraceWalk& walk, std::size_t i)
         if (close != std::string::npos)
             break;
         // The line is walked again at its new place, never at its old one.
-        std::string moved = std::move(lines[j]);
-        walk.add(std::move(moved), level, walk.number(j));
+        const std::string_view moved = lines[j];
+        lines[j] = moved.substr(0, 0);
+        walk.add(moved, level, walk.number(j));
     }
     if (close == std::string::npos) {
         trace("Braces Unbalanced", "\n");
         // The block left open is the one to look at.
         throw KethError("Braces Unbalanced" + walk.suffix(i));
     }
-    std::string rest = lines[j].substr(close + 1);
+    const std::string_view rest = lines[j].substr(close + 1);
     // The closing line is not read again at its place: its text before the brace moves on.
-    lines[j].resize(close);
-    walk.add(std::move(lines[j]), level, walk.number(j));
+    walk.add(lines[j].substr(0, close), level, walk.number(j));
     walk.add("end define", level, walk.number(j));
     if (!starts_with_else(rest))
         return j;
-    lines[j] = std::move(rest);
+    lines[j] = rest;
     return j - 1;
 }
 
 // The lines with their script blocks extracted, each kept with its line in the file. Every
 // line is moved to where it goes, never copied.
-void extract_all_braces(std::vector<std::string>& file, bool numbered,
+void extract_all_braces(LineViews& file, LineStore& store, bool numbered,
                         const LineNumbers* places, JoinAndTrim& kept)
 {
-    BraceWalk walk(file, numbered, places, kept);
+    BraceWalk walk(file, store, numbered, places, kept);
     WorkLines& lines = walk.lines;
     bool in_text = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string& line = lines[i];
+        const std::string_view line = lines[i];
         // Asked once of each line: most start with neither keyword, and a blank one with
         // nothing (0 may also be a line's own first byte, so that case is asked again).
         const char lead = lead_byte(line);
         if (lead == 'd' && is_define_text(line)) {
             in_text = true;
-            walk.keep(std::move(line), walk.number(i));
+            walk.keep(line, walk.number(i));
         } else if (in_text) {
             if (lead == 'e' && is_end_define(line))
                 in_text = false;
-            walk.keep(std::move(line), walk.number(i));
+            walk.keep(line, walk.number(i));
         } else if (braces_balanced(line)) {
             // Outside text blocks the joining pass drops blank lines; dropping them here
             // already keeps a file of empty lines from costing a second list of them.
             if (lead != 0 || !is_blank(line))
-                walk.keep(std::move(line), walk.number(i));
+                walk.keep(line, walk.number(i));
         } else {
             i = extract_braces(walk, i);
         }
@@ -445,12 +465,12 @@ void extract_all_braces(std::vector<std::string>& file, bool numbered,
 
 }  // namespace
 
-std::string rewrite_conditions(const std::string& line)
+std::string rewrite_conditions(std::string_view line)
 {
     // The text before s[done] is final and waits in out, so a rewrite costs the length of
     // its group, not of the line behind it.
     std::string out;
-    std::string s = line;
+    std::string s(line);
     std::size_t done = 0;
     const GroupEnds ends(line);
     std::size_t rewritten = 0;
@@ -508,13 +528,26 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
                 LineNumbers* numbers, const LineNumbers* places, const LoadStageEnd& stage_end,
                 std::vector<BlockMark>* marks)
 {
+    // out's own lines stay where they are in the result, which an "else" may join.
+    LineViews views(lines.begin(), lines.end());
+    LineStore store;
+    LineViews kept(out.begin(), out.end());
+    preprocess_views(views, store, kept, numbers, places, stage_end, marks);
+    std::vector<std::string> result(kept.begin(), kept.end());
+    out = std::move(result);
+    std::vector<std::string>().swap(lines);
+    return true;
+}
+
+void preprocess_views(LineViews& lines, LineStore& store, LineViews& out, LineNumbers* numbers,
+                      const LineNumbers* places, const LoadStageEnd& stage_end,
+                      std::vector<BlockMark>* marks)
+{
     const auto ended = [&](std::string_view stage) {
         if (stage_end)
             stage_end(stage);
     };
     // Most lines come through; blocks of script add a few, and the list is trimmed after.
-    // Sized before the lines are prepared: a large request of the heap would first sort
-    // through every small line freed meanwhile, lines long out of the cache.
     const std::size_t first = out.size();
     out.reserve(first + lines.size() + lines.size() / 4);
     if (numbers)
@@ -524,17 +557,16 @@ bool preprocess(std::vector<std::string>& lines, std::vector<std::string>& out,
         marks->reserve(marks->size() + lines.size() / 2);
     // Every step before the brace walk keeps each line at its place, so a line's index
     // still gives its number there.
-    prepare_lines(lines);
+    prepare_lines(lines, store);
     ended("lines");
-    JoinAndTrim kept(out, numbers, marks);
-    extract_all_braces(lines, numbers != nullptr, places, kept);
+    JoinAndTrim kept(out, store, numbers, marks);
+    extract_all_braces(lines, store, numbers != nullptr, places, kept);
     kept.finish();
     // Only the emptied places are left of the work list.
-    std::vector<std::string>().swap(lines);
+    LineViews().swap(lines);
     if (out.capacity() - out.size() > (out.size() - first) / 4)
         out.shrink_to_fit();
     if (numbers && numbers->capacity() - numbers->size() > numbers->size() / 4)
         numbers->shrink_to_fit();
     ended("braces, else and trim");
-    return true;
 }

@@ -23,20 +23,19 @@ namespace {
 constexpr const char compiled_header[] = "QCGF002";
 
 // What follows the library marker of a game-block line, or a null view for the game's own.
-std::string_view library_line_rest(const std::string& kind, const std::string& line)
+std::string_view library_line_rest(const std::string& kind, std::string_view line)
 {
     if (kind != "game")
         return {};
     unsigned ts = 0;
     unsigned te = 0;
-    if (first_token(line, ts, te) != library_line_marker)
+    if (next_token_view(line, ts, te) != library_line_marker)
         return {};
-    const std::string_view view(line);
     // A marker alone (a library comment line) leaves an empty, but marked, rest.
-    return te < view.size() ? view.substr(te + 1) : view.substr(view.size());
+    return te < line.size() ? line.substr(te + 1) : line.substr(line.size());
 }
 
-LineClasses classify_lines(std::vector<std::string>& lines)
+LineClasses classify_lines(const LineViews& lines)
 {
     LineClasses classes;
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -56,7 +55,7 @@ struct KindPass {
     std::vector<std::string> normalised;  // room that serves every line of the kind
 };
 
-void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
+void make_block(KethFile& file, const LineViews& lines, const LineClasses& classes,
                 const SharedText& parent, std::size_t mark, KindPass& pass,
                 const LineNumbers* numbers);
 
@@ -106,7 +105,7 @@ std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const Line
 }
 
 // Builds the blocks of one kind, in file order.
-void build_kind(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
+void build_kind(KethFile& file, const LineViews& lines, const LineClasses& classes,
                 const std::string& kind, const std::vector<PlannedBlock>& planned,
                 const LineNumbers* numbers)
 {
@@ -171,7 +170,7 @@ IncludeOutcome include_libraries(KethInterface* gi, const std::string& filename,
 
 // "abbreviations off" in the define options block; every other option is the panes' and
 // the debugger's, which a console does not have.
-bool read_abbreviations(const std::vector<std::string>& lines, const LineClasses& classes)
+bool read_abbreviations(const LineViews& lines, const LineClasses& classes)
 {
     for (std::size_t k = 0; k < classes.marks.size(); ++k) {
         const BlockMark& mark = classes.marks[k];
@@ -183,8 +182,8 @@ bool read_abbreviations(const std::vector<std::string>& lines, const LineClasses
         for (std::size_t i = mark.line + 1; i < next; ++i) {
             unsigned ts = 0;
             unsigned te = 0;
-            if (first_token(lines[i], ts, te) == "abbreviations")
-                return next_token(lines[i], ts, te) != "off";
+            if (next_token_view(lines[i], ts, te) == "abbreviations")
+                return next_token_view(lines[i], ts, te) != "off";
         }
     }
     return true;
@@ -203,7 +202,7 @@ void at_line(const LineNumbers* numbers, std::size_t index, Step&& step)
 
 }  // namespace
 
-void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned line)
+void mark_line(std::vector<BlockMark>& marks, std::string_view text, unsigned line)
 {
     const char lead = lead_byte(text);
     if (lead != 'd' && lead != 'e')
@@ -216,10 +215,7 @@ void mark_line(std::vector<BlockMark>& marks, const std::string& text, unsigned 
         marks.push_back({line, BlockMark::end});
 }
 
-// Also lets go of the text of every define line no block can read as a line of its own:
-// only a block that leaves nested blocks unopened (an object, say) reads a define line, as
-// a body line, and such a line then follows another define line with no end between.
-void read_defines(LineClasses& classes, std::vector<std::string>& lines)
+void read_defines(LineClasses& classes, const LineViews& lines)
 {
     std::vector<BlockMark>& marks = classes.marks;
     classes.defines.reserve(static_cast<std::size_t>(
@@ -228,9 +224,8 @@ void read_defines(LineClasses& classes, std::vector<std::string>& lines)
     for (std::size_t k = 0; k < marks.size(); ++k) {
         if (marks[k].define == BlockMark::end)
             continue;
-        const bool in_body = k > 0 && marks[k - 1].define != BlockMark::end;
         marks[k].define = static_cast<unsigned>(classes.defines.size());
-        std::string& text = lines[marks[k].line];
+        const std::string_view text = lines[marks[k].line];
         unsigned ts = 0;
         unsigned te = 0;
         next_token_view(text, ts, te);
@@ -238,25 +233,23 @@ void read_defines(LineClasses& classes, std::vector<std::string>& lines)
         std::string name(next_token_view(text, ts, te));
         const std::size_t index = block_type_index(kind);
         classes.defines.push_back({std::move(kind), std::move(name), index});
-        if (!in_body)
-            std::string().swap(text);
     }
 }
 
-bool is_define(const std::string& line)
+bool is_define(std::string_view line)
 {
     std::size_t pos = 0;
     return lead_byte(line) == 'd' && next_word(line, pos) == "define";
 }
 
-bool is_end_define(const std::string& line)
+bool is_end_define(std::string_view line)
 {
     std::size_t pos = 0;
     return lead_byte(line) == 'e' && next_word(line, pos) == "end" &&
            next_word(line, pos) == "define";
 }
 
-bool is_define_text(const std::string& line)
+bool is_define_text(std::string_view line)
 {
     std::size_t pos = 0;
     if (lead_byte(line) != 'd' || next_word(line, pos) != "define")
@@ -292,38 +285,48 @@ KethFile load_game_file(KethInterface* gi, const std::string& filename,
         return KethFile(std::move(lines), quest_rules, &numbers);
     }
     trace("Preprocessing\n");
-    // Without an include line, the walk that looks for them would find nothing.
-    const bool may_include = text.find("!include") != std::string::npos;
-    std::vector<std::string> raw = split_lines(text);
-    // The lines hold it all now; a large file should not stay in memory twice.
-    std::string().swap(text);
-    ended("split");
+    // The lines are views into the file's text (or, with libraries merged in, into the
+    // merged lines) until the blocks have copied what they keep: a line of its own on the
+    // heap for each would cost more than the text itself.
+    LineViews views;
     IncludeOutcome merged;
-    if (may_include)
+    if (text.find("!include") == std::string::npos) {
+        split_line_views(text, views);
+        ended("split");
+    } else {
+        std::vector<std::string> raw = split_lines(text);
+        std::string().swap(text);
+        ended("split");
         merged = include_libraries(gi, filename, library_path, std::move(raw));
-    else
-        merged.lines = std::move(raw);
+        views.assign(merged.lines.begin(), merged.lines.end());
+    }
     ended("includes");
     // With libraries merged in, the lines carry their places in the game file with them.
     LineClasses classes;
-    preprocess(merged.lines, lines, &numbers, merged.places.empty() ? nullptr : &merged.places,
-               stage_end, &classes.marks);
+    LineStore made;
+    LineViews preprocessed;
+    preprocess_views(views, made, preprocessed, &numbers,
+                     merged.places.empty() ? nullptr : &merged.places, stage_end,
+                     &classes.marks);
     LineNumbers().swap(merged.places);
-    read_defines(classes, lines);
-    KethFile file(std::move(lines), classes, quest_rules, &numbers);
+    read_defines(classes, preprocessed);
+    KethFile file(preprocessed, classes, quest_rules, &numbers);
     ended("blocks");
     file.missing_libraries = std::move(merged.missing);
     trace("File load was ", "success", "\n");
     return file;
 }
 
-std::vector<std::string> split_lines(const std::string& text)
+namespace {
+
+// Cuts text at "\n", "\r" and "\r\n" into lines, each added as a view into text.
+template <class Lines>
+void split_into(std::string_view text, Lines& lines)
 {
     // Counted first: doubling a list of millions of lines would hold two of them at once.
     std::size_t ends = 1;
     for (const char c : text)
         ends += c == '\n' || c == '\r';
-    std::vector<std::string> lines;
     lines.reserve(ends);
     std::size_t start = 0;
     std::size_t i = 0;
@@ -333,34 +336,47 @@ std::vector<std::string> split_lines(const std::string& text)
             ++i;
             continue;
         }
-        lines.emplace_back(text, start, i - start);
+        lines.emplace_back(text.substr(start, i - start));
         ++i;
         if (c == '\r' && i < text.size() && text[i] == '\n')
             ++i;
         start = i;
     }
     if (start < text.size())
-        lines.emplace_back(text, start, text.size() - start);
+        lines.emplace_back(text.substr(start));
+}
+
+}  // namespace
+
+std::vector<std::string> split_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    split_into(text, lines);
     return lines;
+}
+
+void split_line_views(std::string_view text, LineViews& lines)
+{
+    split_into(text, lines);
 }
 
 KethFile::KethFile(std::vector<std::string> lines, bool quest_rules, const LineNumbers* numbers)
     : obj_types(0, NameHash{quest_rules}, NameEqual{quest_rules}), quest_rules(quest_rules)
 {
-    build(lines, classify_lines(lines), numbers);
+    const LineViews views(lines.begin(), lines.end());
+    build(views, classify_lines(views), numbers);
 }
 
-KethFile::KethFile(std::vector<std::string> lines, const LineClasses& classes, bool quest_rules,
+KethFile::KethFile(const LineViews& lines, const LineClasses& classes, bool quest_rules,
                    const LineNumbers* numbers)
     : obj_types(0, NameHash{quest_rules}, NameEqual{quest_rules}), quest_rules(quest_rules)
 {
     build(lines, classes, numbers);
 }
 
-void KethFile::build(std::vector<std::string>& lines, const LineClasses& classes,
+void KethFile::build(const LineViews& lines, const LineClasses& classes,
                      const LineNumbers* numbers)
 {
-    // Read first: the blocks take their lines away as they are built.
     abbreviations = read_abbreviations(lines, classes);
     // No block without a define line: the list of blocks is never moved while it fills, and
     // the indexes are sized once.
@@ -393,10 +409,9 @@ void KethFile::build(std::vector<std::string>& lines, const LineClasses& classes
 
 namespace {
 
-// Builds the block whose define line is the one of classes.marks[mark]. The body lines it
-// reads (those of its own level) are read by no other block, so they are moved into it, not
-// copied; the lines that open and close blocks stay, as the other kinds' passes read those.
-void make_block(KethFile& file, std::vector<std::string>& lines, const LineClasses& classes,
+// Builds the block whose define line is the one of classes.marks[mark], from the body lines
+// of its own level.
+void make_block(KethFile& file, const LineViews& lines, const LineClasses& classes,
                 const SharedText& parent, std::size_t mark, KindPass& pass,
                 const LineNumbers* numbers)
 {
@@ -435,16 +450,15 @@ void make_block(KethFile& file, std::vector<std::string>& lines, const LineClass
     std::vector<std::string> library_lines;
     std::vector<std::string>& normalised = pass.normalised;
     const auto add_body_line = [&](std::size_t i) {
-        std::string& line = lines[i];
+        const std::string_view line = lines[i];
         const std::string_view rest = library_line_rest(kind, line);
         if (rest.data() && std::all_of(rest.begin(), rest.end(), is_white))
             return;
         normalised.clear();
         at_line(numbers, i, [&] {
-            normalise_line(file, rest.data() ? std::string(rest) : std::move(line),
-                           pass.property_words, pass.action_words, normalised);
+            normalise_line(file, rest.data() ? rest : line, pass.property_words,
+                           pass.action_words, normalised);
         });
-        std::string().swap(line);
         std::vector<std::string>& into = rest.data() ? library_lines : file.blocks[p].lines;
         for (std::string& out : normalised)
             into.push_back(std::move(out));

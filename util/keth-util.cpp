@@ -257,7 +257,7 @@ std::vector<std::string> split_f_args(const std::string& s)
     return pieces;
 }
 
-bool braces_balanced(const std::string& s)
+bool braces_balanced(std::string_view s)
 {
     std::size_t pos = s.find('{');
     if (pos == std::string::npos)
@@ -272,7 +272,7 @@ bool braces_balanced(const std::string& s)
     return depth == 0;
 }
 
-int brace_depth(const std::string& s, int depth)
+int brace_depth(std::string_view s, int depth)
 {
     std::size_t pos = 0;
     if (depth == 0) {
@@ -280,7 +280,7 @@ int brace_depth(const std::string& s, int depth)
         if (pos == std::string::npos)
             return 0;
     }
-    return clamp_int(depth + brace_balance(std::string_view(s).substr(pos)));
+    return clamp_int(depth + brace_balance(s.substr(pos)));
 }
 
 std::int64_t brace_balance(std::string_view s)

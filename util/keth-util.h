@@ -77,8 +77,8 @@ std::string strip_brackets(const std::string& s);
 std::vector<std::string> split_param(const std::string& s);
 std::vector<std::string> split_f_args(const std::string& s);
 
-bool braces_balanced(const std::string& s);
-int brace_depth(const std::string& s, int depth);
+bool braces_balanced(std::string_view s);
+int brace_depth(std::string_view s, int depth);
 // Opening braces less closing ones, wherever they stand.
 std::int64_t brace_balance(std::string_view s);
 
