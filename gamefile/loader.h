@@ -27,9 +27,10 @@ struct BlockMark {
     unsigned define = end;  // the index of its DefineLine, or end for an "end define"
 };
 
+// Views into the loaded lines, which outlive the blocks' building.
 struct DefineLine {
-    std::string kind;  // the second token of a define line
-    std::string name;  // its third token, in parameter form
+    std::string_view kind;  // the second token of a define line
+    std::string_view name;  // its third token, in parameter form
     std::size_t kind_index = 0;  // of kind in block_types; block_types.size() for others
 };
 

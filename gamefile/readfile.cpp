@@ -23,7 +23,7 @@ namespace {
 constexpr const char compiled_header[] = "QCGF002";
 
 // What follows the library marker of a game-block line, or a null view for the game's own.
-std::string_view library_line_rest(const std::string& kind, std::string_view line)
+std::string_view library_line_rest(std::string_view kind, std::string_view line)
 {
     if (kind != "game")
         return {};
@@ -91,7 +91,7 @@ std::array<std::vector<PlannedBlock>, block_types.size()> plan_blocks(const Line
         const DefineLine& d = classes.defines[mark.define];
         if (depth == 1) {
             outer = &d;
-            outer_room = d.kind == "room" ? SharedText(d.name) : SharedText();
+            outer_room = d.kind == "room" ? SharedText(std::string(d.name)) : SharedText();
             if (d.kind_index < plan.size())
                 plan[d.kind_index].push_back({k, {}});
         } else if (depth == 2 && outer) {
@@ -229,10 +229,9 @@ void read_defines(LineClasses& classes, const LineViews& lines)
         unsigned ts = 0;
         unsigned te = 0;
         next_token_view(text, ts, te);
-        std::string kind(next_token_view(text, ts, te));
-        std::string name(next_token_view(text, ts, te));
-        const std::size_t index = block_type_index(kind);
-        classes.defines.push_back({std::move(kind), std::move(name), index});
+        const std::string_view kind = next_token_view(text, ts, te);
+        const std::string_view name = next_token_view(text, ts, te);
+        classes.defines.push_back({kind, name, block_type_index(kind)});
     }
 }
 
@@ -422,24 +421,26 @@ void make_block(KethFile& file, const LineViews& lines, const LineClasses& class
     file.blocks[p].parent = parent;
 
     const DefineLine& define = classes.defines[classes.marks[mark].define];
-    const std::string& kind = define.kind;
+    const std::string_view kind = define.kind;
     file.blocks[p].blocktype = kind;
     pass.positions->push_back(static_cast<int>(p));
 
-    const std::string& name = define.name;
+    const std::string_view name = define.name;
     if (kind == "game") {
         file.blocks[p].name = "game";
-        file.blocks[p].lines.push_back("game name " + name);
-    } else if (is_param(name)) {
-        file.blocks[p].name = param_contents(name);
+        file.blocks[p].lines.push_back(joined({"game name ", name}));
+    } else if (is_param_view(name)) {
+        file.blocks[p].name = param_inside(name);
     } else if (!name.empty()) {
-        throw KethError("Expected parameter; " + name + " found instead." +
+        throw KethError(joined({"Expected parameter; ", name, " found instead."}) +
                         line_suffix(numbers, index));
     }
     file.index_block(p);
 
-    if (kind == "room" || kind == "object")
-        at_line(numbers, index, [&] { file.register_block(file.blocks[p].name, kind); });
+    if (kind == "room" || kind == "object") {
+        const KethBlock& block = file.blocks[p];
+        at_line(numbers, index, [&] { file.register_block(block.name, block.blocktype); });
+    }
     if (pass.default_type)
         file.blocks[p].lines.push_back(pass.default_type);
 
