@@ -281,3 +281,29 @@ TEST(LoaderPreprocess, ProceduresComeAfterAllOthers)
     EXPECT_EQ(file.block("procedure", 1).name, "!intproc1");
     EXPECT_EQ(file.block("procedure", 1).lines, Lines{"msg <a>"});
 }
+
+// Each "else" line joins the line before it, whatever that line has taken in already; the
+// joined line is the one a block then reads and the one its marks see.
+TEST(LoaderPreprocess, ElseChainsJoinIntoOneLine)
+{
+    std::string long_chain = "if a then b";
+    std::string long_joined = long_chain;
+    for (int i = 0; i < 10000; ++i) {
+        long_chain += "\n  else if c then d";
+        long_joined += " else if c then d";
+    }
+    const TextCase cases[] = {
+        {"chain then a line", "if a then b\nelse if c then d\n  else if e then f\nelse g\nmsg <h>",
+         {"if a then b else if c then d else if e then f else g", "msg <h>"}},
+        {"chain at the end", "x\nelse y\n\nelse z", {"x else y else z"}},
+        {"long chain", long_chain, {long_joined}},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(preprocessed(c.input), c.expected) << c.name;
+
+    const KethFile file = load_text("define procedure <p>\nif a then msg <x>\nelse msg <y>\n"
+                                    "  else msg <z>\nend define\ndefine procedure <q>\nend define\n");
+    EXPECT_EQ(block_lines(file, "procedure", "p"),
+              Lines{"if a then msg <x> else msg <y> else msg <z>"});
+    EXPECT_EQ(block_lines(file, "procedure", "q"), Lines{});
+}
