@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "commands/match.h"
@@ -107,6 +108,10 @@ public:
     std::string get_obj_parent(const std::string& obj);
     std::string displayed_name(const std::string& obj);
     void move(const std::string& obj, const std::string& dest);
+    // The text of each place objects were moved to, which the records that name it share:
+    // the objects of a room then hold its name once, and the room's listing compares one
+    // text in memory at hand rather than one of each object's own. No game state; bounded.
+    std::unordered_map<std::string, SharedText> place_texts;
     // The object whose file block answers for obj: the original of a clone, else obj.
     std::string clone_origin(const std::string& obj);
     // False, with nothing changed, when the state has no room left for the clone.

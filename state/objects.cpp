@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -109,14 +110,22 @@ bool append_record(KethState& state, const std::string& obj, std::string data,
     return true;
 }
 
-// The text for a new parent of record at: the one a record beside it holds when that names the
-// same place, so that objects moved one after another to one place share its name.
-SharedText parent_text(const SharedList<ObjectRecord>& objs, std::size_t at, std::string place)
+// The text for a new parent of record at: the one it holds already or one a record beside it
+// holds, when that names the same place, else the one kept for the place in texts.
+SharedText parent_text(const SharedList<ObjectRecord>& objs, std::size_t at, std::string place,
+                       std::unordered_map<std::string, SharedText>& texts)
 {
-    for (const std::size_t beside : {at - 1, at + 1})
+    for (const std::size_t beside : {at, at - 1, at + 1})
         if (beside < objs.size() && objs[beside].parent == place)
             return objs[beside].parent;
-    return SharedText(std::move(place));
+    // A game that moves objects to ever new names must not make the table grow without end.
+    constexpr std::size_t most_places = 4096;
+    if (texts.size() >= most_places)
+        texts.clear();
+    const auto [it, added] = texts.try_emplace(place);
+    if (added)
+        it->second = SharedText(std::move(place));
+    return it->second;
 }
 
 // The object's oldest clone record, or null when it is no clone.
@@ -286,7 +295,7 @@ void keth_implementation::move(const std::string& obj, const std::string& dest)
         report(gi, "Tried to move nonexistent object ", obj);
         return;
     }
-    SharedText parent = parent_text(state.objs, at, file_name(dest));
+    SharedText parent = parent_text(state.objs, at, file_name(dest), place_texts);
     const bool keeps_listing = room_listing_holds();
     ObjectRecord* record = &state.objs[at];
     const bool was_in_room = record->parent == state.location;

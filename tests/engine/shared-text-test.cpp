@@ -77,3 +77,26 @@ TEST(SharedText, ObjectBlocksOfARoomShareItsName)
     }
     EXPECT_EQ(texts.size(), 1u);
 }
+
+// Objects that are not beside each other share the name of the place they are moved to, and
+// a move to where an object already is keeps its text; the table of places stays bounded.
+TEST(SharedText, ObjectsMovedApartShareTheirPlace)
+{
+    EngineFixture fx;
+    fx.start_game(fixture_game("", blocks));
+    KethState& state = fx.engine->state;
+    const auto parent_of = [&](const char* name) {
+        return find_record(std::as_const(state.objs), name, false)->parent.storage();
+    };
+    fx.engine->move("o1", "the cellar under it");
+    fx.engine->move("o4", "the cellar under it");
+    EXPECT_EQ(parent_of("o1"), parent_of("o4"));
+    const void* before = parent_of("o1");
+    fx.engine->move("o1", "the cellar under it");
+    EXPECT_EQ(parent_of("o1"), before);
+
+    for (int i = 0; i < 5000; ++i)
+        fx.engine->move("o2", "nowhere " + std::to_string(i));
+    EXPECT_LE(fx.engine->place_texts.size(), 4096u);
+    EXPECT_EQ(find_record(std::as_const(state.objs), "o2", false)->parent, "nowhere 4999");
+}
