@@ -1,10 +1,13 @@
 // turn-bench.cpp: long play of a generated game: whether turns stay flat, and what the undo
 // history holds against one state.
 //
-// Usage: turn-bench [turns] [--undo-capacity N]. The game has 2,000 objects of a type in 100
-// rooms; every turn a timer and the game's after-turn script set properties and move objects,
-// and the player looks. Goal: the median turn of the last thousand within 1.2 times the
-// median of turns 1,000-2,000, and the undo history within 1.25 times one state.
+// Usage: turn-bench [turns] [--undo-capacity N] [--plays N]. The game has 2,000 objects of a
+// type in 100 rooms; every turn a timer and the game's after-turn script set properties and
+// move objects, and the player looks. Goal: the median turn of the last thousand within 1.2
+// times the median of turns 1,000-2,000, and the undo history within 1.25 times one state.
+// Each window lasts about 10 ms, so a burst of other work on the machine can fall into one of
+// them: the game is played in several fresh processes (three by default) and the ratio is the
+// median of theirs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,19 +73,26 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+// Runs the same play in a fresh process with the given options and reads the numbers it
+// prints; false when it could not.
+bool run_child(const char* self, long turns, int capacity, const char* mode, const char* format,
+               double* a, double* b = nullptr)
+{
+    const std::string command = "'" + std::string(self) + "' " + std::to_string(turns) +
+                                " --undo-capacity " + std::to_string(capacity) + " " + mode;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return false;
+    const int wanted = b ? 2 : 1;
+    const bool read = std::fscanf(pipe, format, a, b) == wanted;
+    return pclose(pipe) == 0 && read;
+}
+
 // Peak resident memory of the same run in a fresh process with another undo capacity.
 long peak_rss_of_run(const char* self, long turns, int capacity)
 {
-    const std::string command = std::string(self) + " " + std::to_string(turns) +
-                                " --undo-capacity " + std::to_string(capacity) + " --rss-only";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    long kb = -1;
-    if (std::fscanf(pipe, "%ld", &kb) != 1)
-        kb = -1;
-    pclose(pipe);
-    return kb;
+    double kb = -1;
+    return run_child(self, turns, capacity, "--rss-only", "%lf", &kb) ? long(kb) : -1;
 }
 
 }  // namespace
@@ -91,12 +101,18 @@ int main(int argc, char** argv)
 {
     long turns = 100000;
     int capacity = 20;
+    int plays = 3;
     bool rss_only = false;
+    bool medians_only = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--undo-capacity") == 0 && i + 1 < argc)
             capacity = std::max(2, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--plays") == 0 && i + 1 < argc)
+            plays = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--rss-only") == 0)
             rss_only = true;
+        else if (std::strcmp(argv[i], "--medians-only") == 0)
+            medians_only = true;
         else
             turns = std::max(3000L, std::atol(argv[i]));
     }
@@ -125,14 +141,30 @@ int main(int argc, char** argv)
         std::printf("%ld\n", peak_rss_kb());
         return 0;
     }
+    if (medians_only) {
+        std::printf("%f %f\n", median(early), median(late));
+        return 0;
+    }
 
-    const double first = median(early);
-    const double last = median(late);
     std::printf("%ld turns of %d objects in %d rooms (turns counter %d)\n", turns, objects,
                 rooms, engine.get_ivar("turns"));
-    std::printf("goal 1, flat turns: median %.1f us at turns 1000-2000, %.1f us at the last "
-                "1000: ratio %.2f (at most 1.2)\n",
-                first, last, first > 0 ? last / first : 0.0);
+    std::vector<double> ratios;
+    for (int play = 1; play <= plays; ++play) {
+        double first = median(early);
+        double last = median(late);
+        if (play > 1 &&
+            !run_child(argv[0], turns, capacity, "--medians-only", "%lf %lf", &first, &last)) {
+            std::printf("play %d: failed\n", play);
+            continue;
+        }
+        const double ratio = first > 0 ? last / first : 0.0;
+        ratios.push_back(ratio);
+        std::printf("play %d: median %.1f us at turns 1000-2000, %.1f us at the last 1000: "
+                    "ratio %.2f\n",
+                    play, first, last, ratio);
+    }
+    std::printf("goal 1, flat turns: median ratio of %zu plays %.2f (at most 1.2)\n",
+                ratios.size(), median(ratios));
 
     std::vector<const KethState*> history;
     for (const KethState& slot : engine.undo_buffer.slots)
