@@ -167,15 +167,22 @@ void read_type_line(const std::string& line, const std::string& name, bool& foun
         });
 }
 
+// The block of type t, asked for name; null, with a trace, when the game has no such type.
+const KethBlock* type_block(const KethFile& file, const std::string& t, const std::string& name)
+{
+    trace("  Checking type <", t, "> for prop <", name, ">\n");
+    const KethBlock* block = file.find_by_name("type", t);
+    if (!block)
+        trace("Object of nonexistent type ", t, "\n");
+    return block;
+}
+
 void walk_type_property(const KethFile& file, const std::string& t, const std::string& prop,
                         bool& found, std::string& value, TypeWalk& walk)
 {
-    trace("  Checking type <", t, "> for prop <", prop, ">\n");
-    const KethBlock* block = file.find_by_name("type", t);
-    if (!block) {
-        trace("Object of nonexistent type ", t, "\n");
+    const KethBlock* block = type_block(file, t, prop);
+    if (!block)
         return;
-    }
     if (!enter_type(walk, t, block->lines.size()))
         return;
     for (const std::string& line : block->lines) {
@@ -297,12 +304,9 @@ void read_type_property(const KethFile& file, const std::string& type, const std
 void read_type_action(const KethFile& file, const std::string& type, const std::string& action,
                       bool& found, std::string& script, bool& spoke)
 {
-    trace("  Checking type <", type, "> for prop <", action, ">\n");
-    const KethBlock* block = file.find_by_name("type", type);
-    if (!block) {
-        trace("Object of nonexistent type ", type, "\n");
+    const KethBlock* block = type_block(file, type, action);
+    if (!block)
         return;
-    }
     // Inherited types are searched by the property walk, which is bounded on its own.
     TypeWalk walk;
     walk.actions = true;
